@@ -1,0 +1,90 @@
+#pragma once
+// A display object with an ordered list of children (index 0 is drawn first, at the back).
+// Index look-ups are cheap for thousands of children: each child caches its index, renumbered
+// lazily after an insertion or removal, and names are kept in an index.
+// Events: adding dispatches "added" (bubbling) on the child, then "addedToStage" on the child
+// and each descendant when the container is on the stage; removing dispatches "removed" and
+// "removedFromStage" the same way while the child is still in the list.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "rt/display/InteractiveObject.h"
+
+namespace rt {
+
+class DisplayObjectContainer : public InteractiveObject {
+ public:
+  DisplayObjectContainer() = default;
+  ~DisplayObjectContainer() override;
+
+  std::string className() const override { return "DisplayObjectContainer"; }
+  DisplayObjectContainer* asContainer() override { return this; }
+
+  // Adding a child that has a parent removes it from there first. ArgumentError #2024 when the
+  // child is this container or one of its ancestors; RangeError #2006 for a bad index;
+  // TypeError #2007 for a null child.
+  std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
+  std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child, int index);
+  // ArgumentError #2025 when it is not a child of this container.
+  std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<DisplayObject>& child);
+  std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
+  std::shared_ptr<DisplayObject> removeChildAt(int index);
+  // Removes the children in beginIndex..endIndex (inclusive; -1 or past the end: the last).
+  void removeChildren(int beginIndex = 0, int endIndex = 0x7fffffff);
+
+  int numChildren() const { return int(children_.size()); }
+  // RangeError #2006 for a bad index.
+  const std::shared_ptr<DisplayObject>& getChildAt(int index) const;
+  // The first child (lowest index) with the name, or nullptr.
+  std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
+  // ArgumentError #2025 when it is not a child.
+  int getChildIndex(const DisplayObject* child) const;
+  void setChildIndex(const DisplayObject* child, int index);
+  void swapChildren(const DisplayObject* a, const DisplayObject* b);
+  void swapChildrenAt(int indexA, int indexB);
+  // Whether the object is this container or one of its descendants.
+  bool contains(const DisplayObject* object) const;
+  const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+
+  bool mouseChildren() const { return mouseChildren_; }
+  void setMouseChildren(bool v) { mouseChildren_ = v; }
+
+  // The object that receives a pointer event at a stage point, or nullptr: children are tried
+  // from the front; invisible objects and disabled subtrees are skipped; a hit on a plain
+  // shape, bitmap or non-interactive content goes to its nearest mouse-enabled interactive
+  // ancestor; with mouseChildren off the container itself takes the hits of its children.
+  // Shapes are hit-tested exactly, transparent fills included.
+  InteractiveObject* hitTarget(double stageX, double stageY);
+  // Every object under the stage point, front to back, regardless of mouseEnabled.
+  std::vector<std::shared_ptr<DisplayObject>> getObjectsUnderPoint(double stageX, double stageY);
+
+  Value getProperty(const std::string& name) const override;
+  void setProperty(const std::string& name, const Value& value) override;
+  bool hasProperty(const std::string& name) const override;
+
+ protected:
+  Rectangle localBounds(bool withStrokes) const override;
+  bool hitTestContent(const Point& local, bool shapeFlag) const override;
+
+ private:
+  friend class DisplayObject;
+  void insertAt(std::shared_ptr<DisplayObject> child, int index);
+  std::shared_ptr<DisplayObject> detachAt(int index);
+  void renumberFrom(int index) const;
+  void checkIndex(int index, int size) const;
+  void onChildRenamed(DisplayObject* child, const std::string& oldName);
+  // Returns (hit object, whether the hit landed), in parent space of `this`' children.
+  InteractiveObject* hitChildren(const Point& parentPoint, const Matrix& toLocal, bool& hitAnything);
+
+  std::vector<std::shared_ptr<DisplayObject>> children_;
+  std::unordered_multimap<std::string, DisplayObject*> byName_;
+  mutable int indexValidBelow_ = 0;
+  bool mouseChildren_ = true;
+};
+
+// Dispatches "addedToStage" or "removedFromStage" on the object and every descendant, parents first.
+void dispatchStageEvent(DisplayObject& object, const char* type);
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+#pragma once
+// A display object that shows vector drawings and takes no input of its own.
+#include "rt/display/DisplayObject.h"
+#include "rt/display/Graphics.h"
+
+namespace rt {
+
+class Shape : public DisplayObject {
+ public:
+  std::string className() const override { return "Shape"; }
+  Graphics& graphics() { return graphics_; }
+  const Graphics& graphics() const { return graphics_; }
+
+  Rectangle contentBounds(bool withStrokes) const override { return graphics_.bounds(withStrokes); }
+  bool hitTestContent(const Point& local, bool shapeFlag) const override;
+  bool renderContent(const RenderRequest& request, ContentRaster& out) override;
+  unsigned contentGeneration() const override { return graphics_.generation(); }
+
+ private:
+  Graphics graphics_;
+  std::shared_ptr<struct VectorRasterCache> cache_;
+};
+
+}  // namespace rt

@@ -1,0 +1,29 @@
+#pragma once
+// A frame flattened into independent quads, back to front, with nothing tied to cairo but the
+// source surfaces: each item can be drawn on its own, into any horizontal band of the target.
+#include <vector>
+
+#include "rt/geom/ColorTransform.h"
+#include "rt/geom/Matrix.h"
+#include "rt/geom/Rectangle.h"
+#include "rt/render/Surface.h"
+
+namespace rt {
+
+struct DrawItem {
+  SurfaceRef source;        // premultiplied ARGB32
+  Matrix transform;         // source pixels to target pixels
+  ColorTransform color;     // concatenated colour transform, alpha included
+  Rectangle clip;           // target pixels; empty: no clip
+  bool smoothing = false;   // bilinear (or better) sampling instead of nearest
+  bool bestFilter = false;  // the widest filter kernel (quality BEST)
+  Rectangle screenBounds;   // target-pixel bounds of the quad, for culling and banding
+};
+
+struct DrawList {
+  std::vector<DrawItem> items;
+  std::uint32_t background = 0xFFFFFFFF;  // premultiplied ARGB the target is cleared to
+  void clear() { items.clear(); }
+};
+
+}  // namespace rt

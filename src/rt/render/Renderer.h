@@ -1,0 +1,44 @@
+#pragma once
+// Draws a stage (or any display object) onto an ARGB32 target: builds the frame's draw list from
+// the tree (rasterising vector content and filtered subtrees into cached bitmaps, culling what
+// lies outside the target) and draws the list with cairo.
+#include <string>
+
+#include "rt/display/StageQuality.h"
+#include "rt/geom/ColorTransform.h"
+#include "rt/geom/Matrix.h"
+#include "rt/render/DrawList.h"
+
+extern "C" {
+typedef struct _cairo cairo_t;
+}
+
+namespace rt {
+
+class DisplayObject;
+class Stage;
+class BitmapData;
+
+class Renderer {
+ public:
+  // Renders the stage at its content matrix for the target's size, cleared to the stage colour.
+  void render(Stage& stage, const SurfaceRef& target);
+  // Renders the stage into a new bitmap of the given window size (the stage's window size when 0).
+  std::shared_ptr<BitmapData> renderToBitmap(Stage& stage, int width = 0, int height = 0);
+  // Renders and writes a PNG; false (and a log line) when the file cannot be written.
+  bool writeScreenshot(Stage& stage, const std::string& path, int width = 0, int height = 0);
+
+  // Flattens an object's subtree into items; `root` is drawn at `toTarget` with `color`
+  // (its own placement is not applied). Items outside `cull` (when not empty) are dropped.
+  static void buildDrawList(DisplayObject& root, const Matrix& toTarget, const ColorTransform& color,
+                            StageQuality quality, const Rectangle& cull, DrawList& out);
+  // Draws every item onto the target (the background is not painted).
+  static void drawList(const DrawList& list, cairo_t* target);
+
+  const DrawList& lastDrawList() const { return list_; }
+
+ private:
+  DrawList list_;
+};
+
+}  // namespace rt
