@@ -1,0 +1,180 @@
+#pragma once
+// The declared fields of GAME_ROOT, one X-macro list per concern: X(kind, NAME).
+// Kinds are those of state/FieldTypes.h (plus the object kinds of state/ObjectFields.h).
+// Names not declared here live in the record's dynamic map.
+
+// Screen, quality and detail.
+#define SKYREND_SCREEN_FIELDS(X) \
+  X(Number, STAGEWIDTH)          \
+  X(Number, STAGEHEIGHT)         \
+  X(Number, STAGE_WH)            \
+  X(Text, DETAIL)                \
+  X(Bool, DETAIL_WHITE_SMOKE)    \
+  X(Bool, DETAIL_SMOKE)          \
+  X(Bool, DETAIL_RUBBLE)         \
+  X(Number, SMOKE_DELAY)         \
+  X(Number, EXPLOSION_DENSITY1)  \
+  X(Number, EXPLOSION_DENSITY2)  \
+  X(Number, PLANE_INGAME_SCALE)  \
+  X(Number, PLANE_UNLOCK_SCALE)  \
+  X(Any, VRK_STAGE_WIDTH)        \
+  X(Text, WRAPPER_QUALITY)       \
+  X(Text, IN_GAME_QUALITY)
+
+// Sound.
+#define SKYREND_SOUND_FIELDS(X) \
+  X(Any, MUTE_SOUND)            \
+  X(Bool, SOUND_STAY_MUTED)     \
+  X(Bool, KEEP_MUSIC)           \
+  X(Number, VOLUME_FADEOUT)     \
+  X(Number, VOLUME_FADEIN)      \
+  X(Text, SND)                  \
+  X(Any, SNDTRANSFORM)          \
+  X(Bool, MUZIEKCREATE)         \
+  X(Bool, GELUIDCREATE)
+
+// Input and controls.
+#define SKYREND_INPUT_FIELDS(X)                  \
+  X(Bool, ACCELEROMETER_SUPPORTED)               \
+  X(Bool, ACCELEROMETER_SUPPORTED2)              \
+  X(Any, ACCELEROMETER)                          \
+  X(Number, ACCELEROMETER_ANGLE)                 \
+  X(Number, slider_sensitivity)                  \
+  X(Bool, SET_CROSSHAIR)                         \
+  X(ListRef, OBJECTMAN_ALSO_WITH_KEYCODE_CODES)  \
+  X(Any, DRAG_OBJECT)                            \
+  X(Number, DRAG_TIME)                           \
+  X(Bool, LEVELMENU_DRAG_DROP)
+
+// Campaign, level and progress.
+#define SKYREND_CAMPAIGN_FIELDS(X)              \
+  X(ListRef, CINEMATS)                          \
+  X(Number, CINEMATICS_CNT)                     \
+  X(ListRef, CIN_CNT_BALLOON)                   \
+  X(ListRef, CIN_CNT_BOSSLEVELS)                \
+  X(Bool, DETECT_LEVEL)                         \
+  X(Text, NEXT_LEVEL_NUMBER)                    \
+  X(Number, CREDITS)                            \
+  X(ListRef, UNLOCKED_ITEMS)                    \
+  X(ListRef, UNLOCKED_TEMP)                     \
+  X(Text, CURRENT_LEVEL)                        \
+  X(Text, POST_MISSION)                         \
+  X(Bool, BALLOON_BATTLE)                       \
+  X(Bool, BALLOON_BATTLE_CAMPAIGN)              \
+  X(Bool, BALLOON_BATTLE_FAILED)                \
+  X(Bool, RETURN_TO_EDITOR)                     \
+  X(Bool, EDITOR_MODE)                          \
+  X(Bool, CINEMATICS_ONLYONCE)                  \
+  X(Bool, END_LEVEL_WHEN_STORYTELLER_CLOSES)    \
+  X(Text, MISSION_MESSAGE)                      \
+  X(ListRef, LEVELGOALS)                        \
+  X(ListRef, LEVELGOALS_LEVELSTATS)             \
+  X(Bool, GAMEPLAY)                             \
+  X(Bool, PAUSE)                                \
+  X(ListRef, TRANSITIONS_ARRAY)
+
+// Advert bookkeeping.
+#define SKYREND_ADVERT_FIELDS(X) \
+  X(Bool, bShowAdGameLoad)       \
+  X(Bool, bShowAdOnLoop)         \
+  X(Whole, adCount)
+
+// Story.
+#define SKYREND_STORY_FIELDS(X)  \
+  X(Text, STORY)                 \
+  X(Number, STORY_I)             \
+  X(Text, CHUNK)                 \
+  X(Bool, TELL_STORY)            \
+  X(Unsigned, STORYTELLER_COLOR) \
+  X(Text, STORYTELLER_SIDE)      \
+  X(ListRef, COMMAND_POSSES)
+
+// The level's lists of live objects, the player's statistics and the scratch points.
+#define SKYREND_LEVEL_FIELDS(X)       \
+  X(ListRef, ALLPLANES)               \
+  X(ListRef, PICKUPS)                 \
+  X(ListRef, PICKUPS_FX)              \
+  X(Number, PLAYER_SHOTS_FIRED)       \
+  X(Number, PLAYER_SHOTS_HIT)         \
+  X(Number, PLAYER_PLANES_DOWNED)     \
+  X(Number, LEVELSTATS_PLANES_LOST)   \
+  X(Number, LEVELSTATS_ENEMY_LOST)    \
+  X(Number, LEVELSTATS_TOTAL_SHOTS)   \
+  X(Number, LEVELSTATS_TOTAL_HITS)    \
+  X(Number, PLANE_I)                  \
+  X(PointXY, playerLastPoint)         \
+  X(PointXY, ePoint)
+
+// Flight and combat constants.
+#define SKYREND_CONSTANT_FIELDS(X)     \
+  X(Number, PLANE_MAXSPEED)            \
+  X(Number, PLANE_MAXSPEED_NODIVIDE)   \
+  X(Number, PLANE_MAXTURNSPEED)        \
+  X(Number, BACKGROUND_SPEED)          \
+  X(Number, BULLET_SPEED)              \
+  X(Number, BULLET_MAXTRAVEL)          \
+  X(Number, BULLET_HITTEST_RANGE)      \
+  X(Number, ROCKET_SPEED)              \
+  X(Number, IN_ENEMY_RANGE)            \
+  X(Number, MAXANGLE_HALFTURRET)       \
+  X(Number, HORTEN_RADAR_DISTANCE)     \
+  X(Number, RADAR_SCALE)               \
+  X(Number, BOSSES_IN_LEVEL)           \
+  X(Text, BOSS_WEAPON)                 \
+  X(Number, DEPLOY_TIME)               \
+  X(Number, MAX_DEPLOYS)               \
+  X(Bool, INVASION_STRIPES)            \
+  X(Bool, RED_FLASH_SET)               \
+  X(Text, NEWC)                        \
+  X(Bool, SECOND_FIRE_NONE)
+
+// Editor.
+#define SKYREND_EDITOR_FIELDS(X)        \
+  X(Bool, NEWPLN)                       \
+  X(Number, MAX_AIRPLANES)              \
+  X(Number, BOUNDARIES)                 \
+  X(Number, DRAG_DROP_PRECISE)          \
+  X(Bool, EDITOR_ALL_PLANES_UNLOCKED)
+
+// Tables, caches and pre-drawing (the pictures themselves are object fields).
+#define SKYREND_TABLE_FIELDS(X)               \
+  X(ListRef, AIRPLANES)                       \
+  X(ListRef, BACKS)                           \
+  X(ListRef, PRE_RENDER_PACKAGES)             \
+  X(Whole, PRE_RENDER_SEQ)                    \
+  X(Bool, ALWAYS_SCALE_VECTOR)                \
+  X(ListRef, FLIPBOOK_PAGES)                  \
+  X(Number, FLIPBOOK_CUR)                     \
+  X(Text, LEVELMENU_BG_NAME)                  \
+  X(Number, vFrame)                           \
+  X(Number, v2Frame)                          \
+  X(Number, UNLOCKED_RUNWAY_SCROLL_SPEED)     \
+  X(ListRef, mArray)                          \
+  X(ListRef, REUSED_STORAGES)                 \
+  X(Number, BESTSPEED)                        \
+  X(Number, HEAVIEST)                         \
+  X(Number, LIGHTEST)                         \
+  X(Number, BESTFIREPOWER)
+
+// Build switches, fixed by the set-up step.
+#define SKYREND_SWITCH_FIELDS(X) \
+  X(Bool, USE_REUSING)           \
+  X(Bool, TIME_CORRECTION)       \
+  X(Bool, TRACE_ERRORS)          \
+  X(Bool, SKIP_LEVEL_KEY)        \
+  X(Bool, SMOOTHING)             \
+  X(Bool, BLOW_UP_CLOUDS)        \
+  X(Bool, PRE_LOAD_BACKGROUNDS)
+
+#define SKYREND_VALUE_FIELDS(X) \
+  SKYREND_SCREEN_FIELDS(X)      \
+  SKYREND_SOUND_FIELDS(X)       \
+  SKYREND_INPUT_FIELDS(X)       \
+  SKYREND_CAMPAIGN_FIELDS(X)    \
+  SKYREND_ADVERT_FIELDS(X)      \
+  SKYREND_STORY_FIELDS(X)       \
+  SKYREND_LEVEL_FIELDS(X)       \
+  SKYREND_CONSTANT_FIELDS(X)    \
+  SKYREND_EDITOR_FIELDS(X)      \
+  SKYREND_TABLE_FIELDS(X)       \
+  SKYREND_SWITCH_FIELDS(X)
