@@ -1,1 +1,4 @@
-target_sources(skyrt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/CodeDomain.cpp)
+target_sources(skyrt PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CodeDomain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClassRegistry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModuleContext.cpp)
