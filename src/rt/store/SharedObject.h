@@ -1,0 +1,54 @@
+#pragma once
+// A named local persistent store: a `data` record that is written to disk on flush().
+// Each store is one SQLite file in the storage directory's "stores" folder (WAL, one
+// transaction per flush), so a crash leaves the last completed flush and never a mix.
+// A file that cannot be read, or that a newer build wrote, is renamed aside (logged) and
+// the store starts empty. getLocal gives every caller of one name the same object while
+// anyone holds it; the last holder letting go flushes it.
+#include <memory>
+#include <string>
+
+#include "rt/value/Value.h"
+
+struct sqlite3;
+
+namespace rt {
+
+class SharedObject {
+ public:
+  static constexpr const char* FLUSHED = "flushed";
+
+  // Throws rt::Error (2134) for an empty name or one with a NUL, or when no store can be opened.
+  static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+
+  ~SharedObject();
+  SharedObject(const SharedObject&) = delete;
+  SharedObject& operator=(const SharedObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  // The live record; writes stay in memory until the next flush.
+  const Record& data() const { return data_; }
+
+  // Writes the whole record in one transaction and returns "flushed". The classic disk-space
+  // request is accepted and has nothing to ask for. Throws rt::Error (2130) when the write fails.
+  std::string flush(int minDiskSpace = 0);
+  // Empties the record in place and the file with it.
+  void clear();
+
+ private:
+  SharedObject(std::string name, std::string path);
+
+  // Opens the file and reads it into data_; returns the reason it could not.
+  std::string open();
+  void closeDatabase();
+  void setAside(const std::string& reason);
+  void write();
+  void recoverFromDamage(const std::string& reason);
+
+  std::string name_;
+  std::string path_;
+  Record data_ = makeRecord();
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace rt
