@@ -1,0 +1,30 @@
+#pragma once
+// The aircraft and object table AIRPLANES: positional rows shared by every reader, the
+// lookup by link id and the four ratings in percent.
+#include <string_view>
+
+#include "game/state/GameState.h"
+
+namespace skyrend {
+
+// Field positions of an AIRPLANES row. Rows 0 to 21 stop after TYPE.
+namespace aircraft {
+enum Field { LNK, WINGSPAN, TOPSPEED, WEIGHT, FIREPOWER, FIREDELAY, ALIGNMENT, NATION, NICKNAME, TYPE, ENGINE_SOUND, GUN_SOUND };
+}
+
+// Builds the 57 rows into g.AIRPLANES.
+void BUILD_AIRPLANES(GameState& g);
+
+// The shared row with that link id, or a new empty row whose every field reads as none.
+rt::List GET_PLANERECORD(const GameState& g, std::string_view lnk);
+
+// Highest value of the column from the first row that is no object and no balloon on.
+double GET_BEST_VAR(const GameState& g, int column);
+// Lowest value of the column in `rows` from the first flyable, non-boss row of AIRPLANES on.
+double GET_LOWEST_VAR(const GameState& g, const rt::List& rows, int column);
+
+int GET_SPEED(GameState& g, std::string_view lnk);
+int GET_LIFE(GameState& g, std::string_view lnk);
+double GET_TURNSPEED(GameState& g, std::string_view lnk);
+
+}  // namespace skyrend
