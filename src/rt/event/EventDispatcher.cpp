@@ -141,7 +141,10 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     copy = event.clone();
     e = copy.get();
   }
+  // A cancel made before the first dispatch stays (one cancel state shared by two dispatches).
+  bool cancelledBefore = !event.dispatched_ && event.prevented_;
   e->resetForDispatch();
+  e->prevented_ = cancelledBefore;
   e->dispatched_ = true;
   e->target_ = this;
 

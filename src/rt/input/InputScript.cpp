@@ -1,0 +1,152 @@
+#include "rt/input/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+namespace {
+
+// Splits a line into words; a word in double quotes may hold spaces, \" and \\.
+std::vector<std::string> splitWords(std::string_view line, bool& badQuote) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  badQuote = false;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size()) c = line[i++];
+        word += c;
+      }
+      if (!closed) badQuote = true;
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+template <class T>
+bool parseNumber(const std::string& word, T& out) {
+  auto end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+struct LineReader {
+  const std::vector<std::string>& words;
+  size_t next = 2;
+
+  bool number(double& out) { return next < words.size() && parseNumber(words[next++], out); }
+  bool integer(int& out) { return next < words.size() && parseNumber(words[next++], out); }
+  bool code(std::uint32_t& out) { return next < words.size() && parseNumber(words[next++], out); }
+  bool size(int& w, int& h) {
+    if (next >= words.size()) return false;
+    const std::string& s = words[next++];
+    auto x = s.find('x');
+    return x != std::string::npos && parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w > 0 &&
+           h > 0;
+  }
+  bool done() const { return next == words.size(); }
+};
+
+// Reads the words after the frame number; false when they do not form an event.
+bool readEvent(const std::vector<std::string>& words, InputEvent& e) {
+  using K = InputEvent::Kind;
+  LineReader r{words};
+  const std::string& what = words[1];
+  const std::string phase = words.size() > 2 ? words[2] : "";
+  if (what == "pointer" || what == "touch") {
+    r.next = 3;
+    bool touch = what == "touch";
+    if (touch) {
+      if (phase == "begin") e.kind = K::TouchBegin;
+      else if (phase == "move") e.kind = K::TouchMove;
+      else if (phase == "end") e.kind = K::TouchEnd;
+      else return false;
+      if (!r.integer(e.touchId)) return false;
+    } else {
+      if (phase == "down") e.kind = K::PointerDown;
+      else if (phase == "move") e.kind = K::PointerMove;
+      else if (phase == "up") e.kind = K::PointerUp;
+      else return false;
+    }
+    return r.number(e.x) && r.number(e.y) && r.done();
+  }
+  if (what == "key") {
+    r.next = 3;
+    if (phase == "down") e.kind = K::KeyDown;
+    else if (phase == "up") e.kind = K::KeyUp;
+    else return false;
+    if (!r.code(e.keyCode)) return false;
+    if (r.next < words.size()) e.text = words[r.next++];
+    return r.done();
+  }
+  if (what == "tilt") {
+    e.kind = K::Tilt;
+    return r.number(e.x) && r.done();
+  }
+  if (what == "deactivate" || what == "activate") {
+    e.kind = what == "activate" ? K::Activate : K::Deactivate;
+    return r.done();
+  }
+  if (what == "resize") {
+    e.kind = K::Resize;
+    return r.size(e.width, e.height) && r.done();
+  }
+  return false;
+}
+
+}  // namespace
+
+InputScript InputScript::parse(std::string_view text) {
+  InputScript script;
+  int lineNumber = 0;
+  std::istringstream in{std::string(text)};
+  std::string line;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    bool badQuote = false;
+    auto words = splitWords(line, badQuote);
+    if (words.empty() || words[0][0] == '#') continue;
+    std::int64_t frame = 0;
+    InputEvent event;
+    if (badQuote || words.size() < 2 || !parseNumber(words[0], frame) || frame < 1 || !readEvent(words, event))
+      throw InputScriptError("line " + std::to_string(lineNumber) + ": cannot read \"" + line + "\"");
+    script.byFrame_[frame].push_back(std::move(event));
+  }
+  return script;
+}
+
+InputScript InputScript::load(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw InputScriptError("cannot read " + path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  try {
+    return parse(text.str());
+  } catch (const InputScriptError& e) {
+    throw InputScriptError(path + ": " + e.what());
+  }
+}
+
+const std::vector<InputEvent>& InputScript::eventsAt(std::int64_t frame) const {
+  static const std::vector<InputEvent> none;
+  auto found = byFrame_.find(frame);
+  return found == byFrame_.end() ? none : found->second;
+}
+
+}  // namespace rt

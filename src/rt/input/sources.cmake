@@ -1,0 +1,4 @@
+target_sources(skyrt PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/InputScript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Multitouch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Accelerometer.cpp)
