@@ -57,6 +57,8 @@ class DisplayObject : public EventDispatcher {
   // The local-to-parent matrix; setting it also updates scale and rotation.
   const Matrix& matrix() const { return matrix_; }
   void setMatrix(const Matrix& m);
+  // The local-to-parent matrix with the scroll rectangle's offset applied first.
+  Matrix placementMatrix() const;
   // Local to stage (or to the top of the tree when off stage).
   Matrix concatenatedMatrix() const;
   const ColorTransform& colorTransform() const { return colorTransform_; }
@@ -66,9 +68,10 @@ class DisplayObject : public EventDispatcher {
 
   const std::vector<std::shared_ptr<BitmapFilter>>& filters() const { return filters_; }
   void setFilters(std::vector<std::shared_ptr<BitmapFilter>> filters) { filters_ = std::move(filters); }
-  // Only the parts of this object under the mask's filled area are drawn.
+  // Only the parts of this object under the mask's filled area are drawn; the mask itself is not.
   const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
   void setMask(std::shared_ptr<DisplayObject> mask);
+  bool isMask() const { return maskUsers_ > 0; }
   bool cacheAsBitmap() const { return cacheAsBitmap_; }
   void setCacheAsBitmap(bool v) { cacheAsBitmap_ = v; }
   // Shown only through this rectangle of local space, placed at the origin.
@@ -104,6 +107,9 @@ class DisplayObject : public EventDispatcher {
   double mouseX() const;
   double mouseY() const;
 
+  // Bounds of content and children in local space (the scroll rectangle when there is one).
+  Rectangle localBounds(bool withStrokes) const;
+
   // --- Content, for subclasses (see rt/render/RenderContent.h) ---
   // Bounds of this object's own drawing in local space, without children.
   virtual Rectangle contentBounds(bool withStrokes) const { return {}; }
@@ -119,11 +125,14 @@ class DisplayObject : public EventDispatcher {
   virtual InteractiveObject* asInteractive() { return nullptr; }
 
  protected:
-  // Bounds of content and children in this object's local space.
-  virtual Rectangle localBounds(bool withStrokes) const;
+  // Bounds of content and children, without the scroll rectangle.
+  virtual Rectangle subtreeBounds(bool withStrokes) const { return contentBounds(withStrokes); }
+  // Whether a local point hits the content or any child's.
+  virtual bool hitsSubtree(const Point& local, bool shapeFlag) const { return hitTestContent(local, shapeFlag); }
 
  private:
   friend class DisplayObjectContainer;
+  friend class Renderer;
   void updateMatrixFromFields();
   Rectangle boundsIn(const DisplayObject* target, bool withStrokes) const;
 
@@ -138,7 +147,8 @@ class DisplayObject : public EventDispatcher {
   std::vector<std::shared_ptr<BitmapFilter>> filters_;
   std::shared_ptr<DisplayObject> mask_;
   DisplayObjectContainer* parent_ = nullptr;
-  mutable int childIndex_ = -1;  // the parent's cached index of this child
+  mutable int childIndex_ = -1;
+  int maskUsers_ = 0;  // how many objects use this one as their mask  // the parent's cached index of this child
   Record props_;
 };
 

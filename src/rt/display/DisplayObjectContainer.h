@@ -65,8 +65,8 @@ class DisplayObjectContainer : public InteractiveObject {
   bool hasProperty(const std::string& name) const override;
 
  protected:
-  Rectangle localBounds(bool withStrokes) const override;
-  bool hitTestContent(const Point& local, bool shapeFlag) const override;
+  Rectangle subtreeBounds(bool withStrokes) const override;
+  bool hitsSubtree(const Point& local, bool shapeFlag) const override;
 
  private:
   friend class DisplayObject;
@@ -75,8 +75,9 @@ class DisplayObjectContainer : public InteractiveObject {
   void renumberFrom(int index) const;
   void checkIndex(int index, int size) const;
   void onChildRenamed(DisplayObject* child, const std::string& oldName);
-  // Returns (hit object, whether the hit landed), in parent space of `this`' children.
-  InteractiveObject* hitChildren(const Point& parentPoint, const Matrix& toLocal, bool& hitAnything);
+  // The interactive object a local point picks among the children and own content; `landed`
+  // tells a caller that a plain shape was hit and the nearest enabled ancestor takes it.
+  InteractiveObject* pick(const Point& local, bool& landed);
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::unordered_multimap<std::string, DisplayObject*> byName_;

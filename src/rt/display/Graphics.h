@@ -35,7 +35,8 @@ struct GradientFill {
 
 class Graphics {
  public:
-  Graphics() = default;
+  Graphics();
+  ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
@@ -80,6 +81,8 @@ class Graphics {
 
   std::vector<Command> commands_;
   unsigned generation_ = 1;
+  mutable unsigned boundsGeneration_ = 0;
+  mutable Rectangle bounds_[2];  // without and with strokes
 };
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 // for that list (children added by code stay), then runs the frame's script. gotoAndStop and
 // gotoAndPlay run the target frame's script before they return. Playing clips move on one
 // frame per frame tick, just before the enterFrame broadcast, wrapping at the end.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class MovieClip : public Sprite {
   // Grows or shrinks the timeline (at least one frame).
   void setTotalFrames(int count);
   // Appends a frame showing these children (none: the timeline children stay as they are)
-  // and returns its number.
+  // and returns its number. The first call fills frame 1, which every clip starts with.
   int addFrame(std::vector<std::shared_ptr<DisplayObject>> children = {}, std::string label = "");
   void setFrameChildren(int frame, std::vector<std::shared_ptr<DisplayObject>> children);
   void setFrameLabel(int frame, std::string label);
@@ -43,7 +44,7 @@ class MovieClip : public Sprite {
   std::string currentLabel() const;
   std::string currentFrameLabel() const;
   std::vector<FrameLabel> currentLabels() const;
-  bool isPlaying() const { return playing_; }
+  bool isPlaying() const { return playing_ && totalFrames() > 1; }
   void play();
   void stop();
   // ArgumentError #2109 for an unknown label; frame numbers are clamped to the timeline.
@@ -73,11 +74,14 @@ class MovieClip : public Sprite {
   int frameOfLabel(const std::string& label) const;
   void enterFrame(int frame);
   void showFrameChildren(const Frame& frame);
-  void setPlaying(bool playing);
+  void runScript();
 
   std::vector<Frame> frames_;
   int currentFrame_ = 1;
-  bool playing_ = false;
+  bool playing_ = true;
+  bool scriptPending_ = false;
+  bool timelineBuilt_ = false;  // the current frame's script has not run since the frame was entered
+  std::uint64_t serial_;
   std::vector<std::weak_ptr<DisplayObject>> timelineChildren_;
 };
 

@@ -5,6 +5,8 @@
 
 namespace rt {
 
+struct VectorRasterCache;
+
 class Shape : public DisplayObject {
  public:
   std::string className() const override { return "Shape"; }
@@ -18,7 +20,7 @@ class Shape : public DisplayObject {
 
  private:
   Graphics graphics_;
-  std::shared_ptr<struct VectorRasterCache> cache_;
+  std::shared_ptr<VectorRasterCache> cache_;
 };
 
 }  // namespace rt

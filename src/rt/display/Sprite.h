@@ -7,6 +7,8 @@
 
 namespace rt {
 
+struct VectorRasterCache;
+
 class Sprite : public DisplayObjectContainer {
  public:
   Sprite();
@@ -45,7 +47,7 @@ class Sprite : public DisplayObjectContainer {
 
  private:
   Graphics graphics_;
-  std::shared_ptr<struct VectorRasterCache> cache_;
+  std::shared_ptr<VectorRasterCache> cache_;
   bool buttonMode_ = false;
   bool useHandCursor_ = true;
   std::weak_ptr<DisplayObject> dropTarget_;

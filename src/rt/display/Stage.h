@@ -52,7 +52,9 @@ class Stage : public DisplayObjectContainer {
   const std::string& align() const { return align_; }
   void setAlign(const std::string& align);
   // Maps stage coordinates to window pixels for the current window size.
-  Matrix contentMatrix() const;
+  Matrix contentMatrix() const { return contentMatrixFor(windowWidth_, windowHeight_); }
+  // The same for a drawable of another size (screenshots at a chosen size).
+  Matrix contentMatrixFor(int windowWidth, int windowHeight) const;
   // Maps window pixels to stage coordinates (pointer input).
   Point windowToStage(double windowX, double windowY) const;
 

@@ -19,8 +19,8 @@ struct ColorTransform {
   std::uint32_t color() const;
   void setColor(std::uint32_t rgb);
 
-  // this = `second` applied after this (the parent's transform concatenated onto a child's
-  // uses child.concat(parent)).
+  // this = this combined with `second`, the result applying `second` first and then this, so
+  // an object's effective transform is parentEffective.concat(own).
   void concat(const ColorTransform& second);
 
   bool isIdentity() const {

@@ -2,6 +2,7 @@
 // Draws a stage (or any display object) onto an ARGB32 target: builds the frame's draw list from
 // the tree (rasterising vector content and filtered subtrees into cached bitmaps, culling what
 // lies outside the target) and draws the list with cairo.
+#include <memory>
 #include <string>
 
 #include "rt/display/StageQuality.h"

@@ -1,0 +1,287 @@
+#include "rt/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+#include "rt/display/Stage.h"
+#include "rt/value/Error.h"
+
+namespace rt {
+namespace {
+
+[[noreturn]] void notAChild() {
+  throw ArgumentError("The supplied DisplayObject must be a child of the caller.", 2025);
+}
+
+}  // namespace
+
+void dispatchStageEvent(DisplayObject& object, const char* type) {
+  Event event(type);
+  object.dispatchEvent(event);
+  if (auto* c = object.asContainer()) {
+    auto snapshot = c->children();
+    for (auto& child : snapshot) dispatchStageEvent(*child, type);
+  }
+}
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& child : children_) child->parent_ = nullptr;
+}
+
+void DisplayObjectContainer::checkIndex(int index, int size) const {
+  if (index < 0 || index >= size) throw RangeError("The supplied index is out of bounds.", 2006);
+}
+
+void DisplayObjectContainer::renumberFrom(int index) const {
+  for (int i = index; i < int(children_.size()); ++i) children_[i]->childIndex_ = i;
+  indexValidBelow_ = int(children_.size());
+}
+
+void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, int index) {
+  DisplayObject* raw = child.get();
+  raw->parent_ = this;
+  byName_.emplace(raw->name_, raw);
+  children_.insert(children_.begin() + index, std::move(child));
+  // Appending keeps every index valid; inserting shifts the ones after it.
+  if (indexValidBelow_ == index && index + 1 == int(children_.size())) {
+    raw->childIndex_ = index;
+    indexValidBelow_ = index + 1;
+  } else {
+    indexValidBelow_ = std::min(indexValidBelow_, index);
+  }
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::detachAt(int index) {
+  std::shared_ptr<DisplayObject> child = std::move(children_[index]);
+  children_.erase(children_.begin() + index);
+  indexValidBelow_ = std::min(indexValidBelow_, index);
+  auto range = byName_.equal_range(child->name_);
+  for (auto it = range.first; it != range.second; ++it) {
+    if (it->second == child.get()) {
+      byName_.erase(it);
+      break;
+    }
+  }
+  child->parent_ = nullptr;
+  child->childIndex_ = -1;
+  return child;
+}
+
+void DisplayObjectContainer::onChildRenamed(DisplayObject* child, const std::string& oldName) {
+  auto range = byName_.equal_range(oldName);
+  for (auto it = range.first; it != range.second; ++it) {
+    if (it->second == child) {
+      byName_.erase(it);
+      break;
+    }
+  }
+  byName_.emplace(child->name_, child);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
+  int n = numChildren();
+  if (child && child->parent_ == this) --n;
+  return addChildAt(std::move(child), n);
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+  if (!child) throw TypeError("Parameter child must be non-null.", 2007);
+  if (child.get() == this) throw ArgumentError("An object cannot be added as a child of itself.", 2024);
+  if (auto* c = child->asContainer(); c && c->contains(this))
+    throw ArgumentError("An object cannot be added as a child to one of it's children (or children's children, etc.).",
+                        2150);
+  if (child->parent_ == this) {
+    checkIndex(index, numChildren());
+    setChildIndex(child.get(), index);
+    return child;
+  }
+  if (index < 0 || index > numChildren()) throw RangeError("The supplied index is out of bounds.", 2006);
+  if (child->parent_) {
+    child->parent_->removeChild(child);
+    index = std::min(index, numChildren());
+  }
+  insertAt(child, index);
+  Event added(Event::ADDED, true);
+  child->dispatchEvent(added);
+  if (stage() && child->parent_ == this) dispatchStageEvent(*child, Event::ADDED_TO_STAGE);
+  return child;
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+  return removeChild(child.get());
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject* child) {
+  if (!child) throw TypeError("Parameter child must be non-null.", 2007);
+  return removeChildAt(getChildIndex(child));
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+  checkIndex(index, numChildren());
+  std::shared_ptr<DisplayObject> child = children_[index];
+  Event removed(Event::REMOVED, true);
+  child->dispatchEvent(removed);
+  if (stage()) dispatchStageEvent(*child, Event::REMOVED_FROM_STAGE);
+  // A listener may have moved or removed the child already.
+  if (child->parent_ == this) detachAt(getChildIndex(child.get()));
+  return child;
+}
+
+void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
+  int n = numChildren();
+  if (endIndex == 0x7fffffff) endIndex = n - 1;
+  if (n == 0 && beginIndex == 0 && endIndex < 0) return;
+  if (beginIndex < 0 || endIndex < 0 || beginIndex > endIndex || endIndex >= n)
+    throw RangeError("The supplied index is out of bounds.", 2006);
+  for (int count = endIndex - beginIndex + 1; count > 0 && beginIndex < numChildren(); --count)
+    removeChildAt(beginIndex);
+}
+
+const std::shared_ptr<DisplayObject>& DisplayObjectContainer::getChildAt(int index) const {
+  checkIndex(index, numChildren());
+  return children_[index];
+}
+
+std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
+  auto range = byName_.equal_range(std::string(name));
+  DisplayObject* best = nullptr;
+  int bestIndex = 0;
+  for (auto it = range.first; it != range.second; ++it) {
+    int i = getChildIndex(it->second);
+    if (!best || i < bestIndex) best = it->second, bestIndex = i;
+  }
+  return best ? children_[bestIndex] : nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+  if (!child || child->parent_ != this) notAChild();
+  if (child->childIndex_ < 0 || child->childIndex_ >= indexValidBelow_) renumberFrom(indexValidBelow_);
+  return child->childIndex_;
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+  int from = getChildIndex(child);
+  checkIndex(index, numChildren());
+  if (from == index) return;
+  if (from < index)
+    std::rotate(children_.begin() + from, children_.begin() + from + 1, children_.begin() + index + 1);
+  else
+    std::rotate(children_.begin() + index, children_.begin() + from, children_.begin() + from + 1);
+  indexValidBelow_ = std::min({indexValidBelow_, from, index});
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
+  swapChildrenAt(getChildIndex(a), getChildIndex(b));
+}
+
+void DisplayObjectContainer::swapChildrenAt(int indexA, int indexB) {
+  checkIndex(indexA, numChildren());
+  checkIndex(indexB, numChildren());
+  if (indexA == indexB) return;
+  renumberFrom(indexValidBelow_);
+  std::swap(children_[indexA], children_[indexB]);
+  children_[indexA]->childIndex_ = indexA;
+  children_[indexB]->childIndex_ = indexB;
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+  for (const DisplayObject* o = object; o; o = o->parent_)
+    if (o == this) return true;
+  return false;
+}
+
+Rectangle DisplayObjectContainer::subtreeBounds(bool withStrokes) const {
+  Rectangle r = contentBounds(withStrokes);
+  for (const auto& child : children_) {
+    Rectangle cb = child->localBounds(withStrokes);
+    if (cb.isEmpty()) continue;
+    r = r.unite(child->placementMatrix().transformRect(cb));
+  }
+  return r;
+}
+
+bool DisplayObjectContainer::hitsSubtree(const Point& local, bool shapeFlag) const {
+  for (const auto& child : children_) {
+    if (!child->visible()) continue;
+    Point p = child->placementMatrix().inverted().transformPoint(local);
+    if (child->hasScrollRect_ && !child->scrollRect_.containsPoint(p)) continue;
+    if (child->hitsSubtree(p, shapeFlag)) return true;
+  }
+  return hitTestContent(local, shapeFlag);
+}
+
+InteractiveObject* DisplayObjectContainer::pick(const Point& local, bool& landed) {
+  landed = false;
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    DisplayObject* child = children_[i].get();
+    if (!child->visible()) continue;
+    Point p = child->placementMatrix().inverted().transformPoint(local);
+    if (child->hasScrollRect_ && !child->scrollRect_.containsPoint(p)) continue;
+    InteractiveObject* io = child->asInteractive();
+    DisplayObjectContainer* c = child->asContainer();
+    if (!io) {
+      if (child->hitsSubtree(p, true)) {
+        landed = true;
+        return nullptr;
+      }
+      continue;
+    }
+    if (c && c->mouseChildren()) {
+      bool childLanded = false;
+      if (InteractiveObject* t = c->pick(p, childLanded)) return t;
+      if (childLanded) {
+        if (io->mouseEnabled()) return io;
+        landed = true;
+        return nullptr;
+      }
+      continue;
+    }
+    if (io->mouseEnabled() && child->hitsSubtree(p, true)) return io;
+  }
+  if (hitTestContent(local, true)) landed = true;
+  return nullptr;
+}
+
+InteractiveObject* DisplayObjectContainer::hitTarget(double stageX, double stageY) {
+  bool isStage = dynamic_cast<Stage*>(this) != nullptr;
+  if (!visible() && !isStage) return nullptr;
+  Point local = globalToLocal({stageX, stageY});
+  bool landed = false;
+  InteractiveObject* t = mouseChildren() ? pick(local, landed) : nullptr;
+  if (t) return t;
+  if (!mouseChildren()) landed = hitsSubtree(local, true);
+  if ((landed && mouseEnabled()) || isStage) return this;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<DisplayObject>> DisplayObjectContainer::getObjectsUnderPoint(double stageX,
+                                                                                         double stageY) {
+  std::vector<std::shared_ptr<DisplayObject>> out;
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    const auto& child = children_[i];
+    if (!child->visible()) continue;
+    if (auto* c = child->asContainer()) {
+      auto inner = c->getObjectsUnderPoint(stageX, stageY);
+      out.insert(out.end(), inner.begin(), inner.end());
+    }
+    if (child->hitTestContent(child->globalToLocal({stageX, stageY}), true)) out.push_back(child);
+  }
+  return out;
+}
+
+Value DisplayObjectContainer::getProperty(const std::string& n) const {
+  if (n == "numChildren") return numChildren();
+  if (n == "mouseChildren") return mouseChildren();
+  return InteractiveObject::getProperty(n);
+}
+
+void DisplayObjectContainer::setProperty(const std::string& n, const Value& v) {
+  if (n == "mouseChildren") return setMouseChildren(v.truthy());
+  if (n == "numChildren") throw ReferenceError("Cannot assign to a read-only property numChildren.", 1074);
+  InteractiveObject::setProperty(n, v);
+}
+
+bool DisplayObjectContainer::hasProperty(const std::string& n) const {
+  return n == "numChildren" || n == "mouseChildren" || InteractiveObject::hasProperty(n);
+}
+
+}  // namespace rt

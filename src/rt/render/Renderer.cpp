@@ -1,0 +1,213 @@
+#include "rt/render/Renderer.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "rt/display/BitmapData.h"
+#include "rt/display/BitmapFilter.h"
+#include "rt/display/DisplayObjectContainer.h"
+#include "rt/display/Stage.h"
+#include "rt/image/ImageCodec.h"
+#include "rt/log/Log.h"
+#include "rt/render/RenderContent.h"
+
+namespace rt {
+namespace {
+
+constexpr int kMaxLayerSide = 8192;
+
+struct Walk {
+  StageQuality quality;
+  Rectangle cull;  // target pixels; empty: nothing is culled
+  DrawList& out;
+  Matrix targetFromStage;  // places masks that live elsewhere in the tree
+};
+
+void walk(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& clip, Walk& w, bool isRoot);
+
+// The object's own raster and its children, without its filters and mask.
+void walkContents(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& clip, Walk& w) {
+  RenderRequest request{m, matrixScale(m), w.quality};
+  ContentRaster raster;
+  if (o.renderContent(request, raster) && raster.surface) {
+    DrawItem item;
+    item.transform = raster.placement * m;
+    item.screenBounds =
+        item.transform.transformRect({0, 0, double(raster.surface.width()), double(raster.surface.height())});
+    bool onScreen = (w.cull.isEmpty() || item.screenBounds.intersects(w.cull)) &&
+                    (clip.isEmpty() || item.screenBounds.intersects(clip));
+    if (onScreen) {
+      item.source = std::move(raster.surface);
+      item.color = ct;
+      item.clip = clip;
+      item.smoothing = raster.smoothing && w.quality != StageQuality::Low;
+      item.bestFilter = w.quality == StageQuality::Best;
+      w.out.items.push_back(std::move(item));
+    }
+  }
+  if (auto* container = o.asContainer()) {
+    for (const auto& child : container->children()) {
+      ColorTransform childCt = ct;
+      childCt.concat(child->colorTransform());
+      walk(*child, child->placementMatrix() * m, childCt, clip, w, false);
+    }
+  }
+}
+
+// Draws an object's subtree into its own raster, applies its mask and filters, and adds the
+// result as one item.
+void addLayer(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& clip, Walk& w) {
+  int extent = 0;
+  for (const auto& f : o.filters())
+    if (f) extent += f->extent();
+  Rectangle area = m.transformRect(o.localBounds(true));
+  area.inflate(extent, extent);
+  if (!w.cull.isEmpty()) {
+    Rectangle reach = w.cull;
+    reach.inflate(extent, extent);
+    area = area.intersection(reach);
+  }
+  if (area.isEmpty()) return;
+  double left = std::floor(area.x), top = std::floor(area.y);
+  int width = std::min(kMaxLayerSide, int(std::ceil(area.right()) - left));
+  int height = std::min(kMaxLayerSide, int(std::ceil(area.bottom()) - top));
+  Matrix shift{1, 0, 0, 1, -left, -top};
+  Rectangle layerArea{0, 0, double(width), double(height)};
+
+  DrawList inner;
+  Walk innerWalk{w.quality, layerArea, inner, w.targetFromStage * shift};
+  walkContents(o, m * shift, ct, {}, innerWalk);
+  SurfaceRef layer = SurfaceRef::create(width, height);
+  cairo_t* cr = cairo_create(layer.get());
+  Renderer::drawList(inner, cr);
+  if (const auto& mask = o.mask()) {
+    DrawList maskList;
+    Walk maskWalk{w.quality, layerArea, maskList, innerWalk.targetFromStage};
+    walk(*mask, mask->concatenatedMatrix() * innerWalk.targetFromStage, ColorTransform{}, {}, maskWalk, true);
+    cairo_push_group(cr);
+    Renderer::drawList(maskList, cr);
+    cairo_pattern_t* maskPattern = cairo_pop_group(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source(cr, maskPattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(maskPattern);
+  }
+  cairo_destroy(cr);
+  layer.flush();
+  for (const auto& f : o.filters())
+    if (f) f->apply(layer);
+
+  DrawItem item;
+  item.source = std::move(layer);
+  item.transform = Matrix{1, 0, 0, 1, left, top};
+  item.clip = clip;
+  item.screenBounds = {left, top, double(width), double(height)};
+  w.out.items.push_back(std::move(item));
+}
+
+void walk(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& inheritedClip, Walk& w,
+          bool isRoot) {
+  if (!isRoot && (!o.visible() || o.isMask())) return;
+  if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;
+  Rectangle clip = inheritedClip;
+  if (const Rectangle* sr = o.scrollRect()) {
+    // A rotated scroll rectangle clips to its bounding box.
+    Rectangle visible = m.transformRect(*sr);
+    clip = clip.isEmpty() ? visible : clip.intersection(visible);
+    if (clip.isEmpty()) return;
+  }
+  if (!o.filters().empty() || o.mask()) return addLayer(o, m, ct, clip, w);
+  walkContents(o, m, ct, clip, w);
+}
+
+// A copy of the source with a colour transform applied to every pixel.
+SurfaceRef tinted(const SurfaceRef& source, const ColorTransform& ct) {
+  SurfaceRef out = SurfaceRef::create(source.width(), source.height());
+  source.flush();
+  for (int y = 0; y < source.height(); ++y) {
+    auto* in = reinterpret_cast<const std::uint32_t*>(source.data() + std::ptrdiff_t(y) * source.stride());
+    auto* o = reinterpret_cast<std::uint32_t*>(out.data() + std::ptrdiff_t(y) * out.stride());
+    for (int x = 0; x < source.width(); ++x) o[x] = ct.applyPremultiplied(in[x]);
+  }
+  out.markDirty();
+  return out;
+}
+
+bool isTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
+
+}  // namespace
+
+void Renderer::buildDrawList(DisplayObject& root, const Matrix& toTarget, const ColorTransform& color,
+                             StageQuality quality, const Rectangle& cull, DrawList& out) {
+  Walk w{quality, cull, out, root.concatenatedMatrix().inverted() * toTarget};
+  walk(root, toTarget, color, {}, w, true);
+}
+
+void Renderer::drawList(const DrawList& list, cairo_t* cr) {
+  for (const DrawItem& item : list.items) {
+    if (!item.source) continue;
+    cairo_save(cr);
+    if (!item.clip.isEmpty()) {
+      cairo_rectangle(cr, item.clip.x, item.clip.y, item.clip.width, item.clip.height);
+      cairo_clip(cr);
+    }
+    Matrix t = item.transform;
+    bool smooth = item.smoothing;
+    if (isTranslation(t)) {
+      // Unscaled rasters land on whole pixels, sharp.
+      t.tx = std::round(t.tx);
+      t.ty = std::round(t.ty);
+      smooth = false;
+    }
+    cairo_matrix_t cm{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_transform(cr, &cm);
+    const ColorTransform& ct = item.color;
+    bool plainAlpha = ct.isAlphaOnly() && ct.alphaMultiplier <= 1;
+    SurfaceRef source = plainAlpha ? item.source : tinted(item.source, ct);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(source.get());
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, !smooth ? CAIRO_FILTER_NEAREST : item.bestFilter ? CAIRO_FILTER_BEST : CAIRO_FILTER_BILINEAR);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, 0, source.width(), source.height());
+    cairo_clip(cr);
+    if (plainAlpha && ct.alphaMultiplier < 1) cairo_paint_with_alpha(cr, std::max(0.0, ct.alphaMultiplier));
+    else cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+  }
+}
+
+void Renderer::render(Stage& stage, const SurfaceRef& target) {
+  list_.clear();
+  list_.background = 0xFF000000 | stage.color();
+  Rectangle cull{0, 0, double(target.width()), double(target.height())};
+  buildDrawList(stage, stage.contentMatrixFor(target.width(), target.height()), ColorTransform{},
+                stage.qualityLevel(), cull, list_);
+  target.flush();
+  cairo_t* cr = cairo_create(target.get());
+  std::uint32_t bg = list_.background;
+  cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  drawList(list_, cr);
+  cairo_destroy(cr);
+  target.markDirty();
+}
+
+std::shared_ptr<BitmapData> Renderer::renderToBitmap(Stage& stage, int width, int height) {
+  if (width <= 0) width = stage.windowWidth();
+  if (height <= 0) height = stage.windowHeight();
+  auto bitmap = std::make_shared<BitmapData>(std::max(1, width), std::max(1, height), false, 0xFF000000);
+  render(stage, bitmap->surface());
+  bitmap->changed();
+  return bitmap;
+}
+
+bool Renderer::writeScreenshot(Stage& stage, const std::string& path, int width, int height) {
+  return writePng(*renderToBitmap(stage, width, height), path);
+}
+
+}  // namespace rt

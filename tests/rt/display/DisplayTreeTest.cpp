@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+#include "rt/display/Stage.h"
+
+namespace rt {
+namespace {
+
+std::shared_ptr<Sprite> named(const std::string& name) {
+  auto s = std::make_shared<Sprite>();
+  s->setName(name);
+  return s;
+}
+
+std::string order(const DisplayObjectContainer& c) {
+  std::string out;
+  for (int i = 0; i < c.numChildren(); ++i) out += c.getChildAt(i)->name();
+  return out;
+}
+
+// Builds a container holding children "a" "b" "c" "d" and runs one operation on it.
+struct IndexCase {
+  const char* what;
+  std::function<void(Sprite&, std::vector<std::shared_ptr<Sprite>>&)> op;
+  const char* expected;
+};
+
+class IndexOperations : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(IndexOperations, KeepOrderAndIndexesInStep) {
+  Sprite parent;
+  std::vector<std::shared_ptr<Sprite>> kids;
+  for (const char* n : {"a", "b", "c", "d"}) kids.push_back(std::static_pointer_cast<Sprite>(parent.addChild(named(n))));
+  GetParam().op(parent, kids);
+  EXPECT_EQ(order(parent), GetParam().expected);
+  for (int i = 0; i < parent.numChildren(); ++i) EXPECT_EQ(parent.getChildIndex(parent.getChildAt(i).get()), i);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IndexOperations,
+    testing::Values(
+        IndexCase{"addChildAt front", [](Sprite& p, auto&) { p.addChildAt(named("x"), 0); }, "xabcd"},
+        IndexCase{"addChildAt middle", [](Sprite& p, auto&) { p.addChildAt(named("x"), 2); }, "abxcd"},
+        IndexCase{"addChildAt end", [](Sprite& p, auto&) { p.addChildAt(named("x"), 4); }, "abcdx"},
+        IndexCase{"re-add moves to top", [](Sprite& p, auto& k) { p.addChild(k[0]); }, "bcda"},
+        IndexCase{"re-add at index", [](Sprite& p, auto& k) { p.addChildAt(k[3], 0); }, "dabc"},
+        IndexCase{"setChildIndex down", [](Sprite& p, auto& k) { p.setChildIndex(k[3].get(), 1); }, "adbc"},
+        IndexCase{"setChildIndex up", [](Sprite& p, auto& k) { p.setChildIndex(k[0].get(), 3); }, "bcda"},
+        IndexCase{"removeChild", [](Sprite& p, auto& k) { p.removeChild(k[1]); }, "acd"},
+        IndexCase{"removeChildAt", [](Sprite& p, auto&) { p.removeChildAt(0); }, "bcd"},
+        IndexCase{"removeChildren range", [](Sprite& p, auto&) { p.removeChildren(1, 2); }, "ad"},
+        IndexCase{"removeChildren all", [](Sprite& p, auto&) { p.removeChildren(); }, ""},
+        IndexCase{"swapChildren", [](Sprite& p, auto& k) { p.swapChildren(k[0].get(), k[3].get()); }, "dbca"},
+        IndexCase{"swapChildrenAt", [](Sprite& p, auto&) { p.swapChildrenAt(1, 2); }, "acbd"},
+        IndexCase{"move to another parent",
+                  [](Sprite&, auto& k) {
+                    auto other = std::make_shared<Sprite>();
+                    other->addChild(k[2]);
+                  },
+                  "abd"}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+struct ErrorCase {
+  const char* what;
+  std::function<void(Sprite&, std::shared_ptr<Sprite>&)> op;
+  int errorID;
+  const char* message;
+};
+
+class DisplayErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(DisplayErrors, ThrowTheClassicErrors) {
+  auto parent = std::make_shared<Sprite>();
+  auto child = std::static_pointer_cast<Sprite>(parent->addChild(named("a")));
+  try {
+    GetParam().op(*parent, child);
+    FAIL() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.errorID(), GetParam().errorID);
+    EXPECT_EQ(e.message(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DisplayErrors,
+    testing::Values(
+        ErrorCase{"remove stranger", [](Sprite& p, auto&) { p.removeChild(named("x")); }, 2025,
+                  "The supplied DisplayObject must be a child of the caller."},
+        ErrorCase{"index of stranger", [](Sprite& p, auto&) { p.getChildIndex(named("x").get()); }, 2025,
+                  "The supplied DisplayObject must be a child of the caller."},
+        ErrorCase{"getChildAt past end", [](Sprite& p, auto&) { p.getChildAt(1); }, 2006,
+                  "The supplied index is out of bounds."},
+        ErrorCase{"removeChildAt negative", [](Sprite& p, auto&) { p.removeChildAt(-1); }, 2006,
+                  "The supplied index is out of bounds."},
+        ErrorCase{"addChildAt past end", [](Sprite& p, auto&) { p.addChildAt(named("x"), 2); }, 2006,
+                  "The supplied index is out of bounds."},
+        ErrorCase{"setChildIndex past end", [](Sprite& p, auto& c) { p.setChildIndex(c.get(), 1); }, 2006,
+                  "The supplied index is out of bounds."},
+        ErrorCase{"add itself", [](Sprite& p, auto&) { p.addChild(p.self()); }, 2024,
+                  "An object cannot be added as a child of itself."},
+        ErrorCase{"add an ancestor", [](Sprite& p, auto& c) { c->addChild(p.self()); }, 2150,
+                  "An object cannot be added as a child to one of it's children (or children's children, etc.)."},
+        ErrorCase{"add null", [](Sprite& p, auto&) { p.addChild(nullptr); }, 2007, "Parameter child must be non-null."}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+TEST(DisplayTree, ChildByNameFollowsRenamesAndPrefersTheLowestIndex) {
+  Sprite parent;
+  auto a = parent.addChild(named("gun"));
+  auto b = parent.addChild(named("gun"));
+  EXPECT_EQ(parent.getChildByName("gun"), a);
+  parent.setChildIndex(b.get(), 0);
+  EXPECT_EQ(parent.getChildByName("gun"), b);
+  b->setName("rocket");
+  EXPECT_EQ(parent.getChildByName("gun"), a);
+  EXPECT_EQ(parent.getChildByName("rocket"), b);
+  parent.removeChild(a);
+  EXPECT_EQ(parent.getChildByName("gun"), nullptr);
+}
+
+TEST(DisplayTree, ThousandsOfChildrenKeepIndexesRight) {
+  Sprite parent;
+  std::vector<std::shared_ptr<DisplayObject>> kids;
+  for (int i = 0; i < 3000; ++i) kids.push_back(parent.addChild(std::make_shared<Shape>()));
+  for (int i = 0; i < 3000; i += 3) parent.removeChild(kids[std::size_t(i)]);
+  ASSERT_EQ(parent.numChildren(), 2000);
+  for (int i = 0; i < 2000; ++i) EXPECT_EQ(parent.getChildIndex(parent.getChildAt(i).get()), i);
+}
+
+TEST(DisplayTree, AddAndRemoveEventsInClassicOrder) {
+  auto stage = std::make_shared<Stage>(100, 100);
+  auto holder = std::static_pointer_cast<Sprite>(stage->addChild(named("holder")));
+  auto child = named("child");
+  auto grandchild = child->addChild(named("grandchild"));
+  std::vector<std::string> log;
+  auto record = [&log](const char* who) {
+    return Handler([&log, who](Event& e) { log.push_back(std::string(who) + ":" + e.type()); });
+  };
+  for (const char* type : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
+    child->addEventListener(type, record("child"));
+    grandchild->addEventListener(type, record("grandchild"));
+  }
+  holder->addEventListener(Event::ADDED, record("holder"));
+  holder->addEventListener(Event::REMOVED, [&](Event&) {
+    // Still a child while "removed" runs.
+    log.push_back("holder:removed, index " + std::to_string(holder->getChildIndex(child.get())));
+  });
+
+  holder->addChild(child);
+  EXPECT_EQ(log, (std::vector<std::string>{"child:added", "holder:added", "child:addedToStage",
+                                           "grandchild:addedToStage"}));
+  log.clear();
+  holder->removeChild(child);
+  EXPECT_EQ(log, (std::vector<std::string>{"child:removed", "holder:removed, index 0", "child:removedFromStage",
+                                           "grandchild:removedFromStage"}));
+  EXPECT_EQ(child->parent(), nullptr);
+  EXPECT_EQ(child->stage(), nullptr);
+}
+
+TEST(DisplayTree, BoundsOfRotatedAndScaledChildren) {
+  Sprite parent;
+  auto box = std::make_shared<Shape>();
+  box->graphics().beginFill(0xFF0000);
+  box->graphics().drawRect(0, 0, 10, 20);
+  parent.addChild(box);
+  box->setX(5);
+  box->setScaleX(2);
+  EXPECT_EQ(box->getBounds(&parent), (Rectangle{5, 0, 20, 20}));
+  EXPECT_DOUBLE_EQ(box->width(), 20);
+  box->setRotation(90);  // clockwise: the 20-wide box now hangs left of x = 5
+  Rectangle r = box->getBounds(&parent);
+  EXPECT_NEAR(r.x, -15, 1e-9);
+  EXPECT_NEAR(r.y, 0, 1e-9);
+  EXPECT_NEAR(r.width, 20, 1e-9);
+  EXPECT_NEAR(r.height, 20, 1e-9);
+  EXPECT_EQ(box->getBounds(box.get()), (Rectangle{0, 0, 10, 20}));
+  parent.setScaleY(3);
+  EXPECT_NEAR(parent.getBounds(nullptr).height, 20, 1e-9);  // own space ignores own scale
+
+  box->setRotation(0);
+  box->setScaleX(1);
+  box->setWidth(30);
+  EXPECT_DOUBLE_EQ(box->scaleX(), 3);
+}
+
+TEST(DisplayTree, StrokesWidenBoundsButNotRect) {
+  Shape s;
+  s.graphics().lineStyle(4, 0);
+  s.graphics().drawRect(0, 0, 10, 10);
+  EXPECT_EQ(s.getRect(&s), (Rectangle{0, 0, 10, 10}));
+  EXPECT_EQ(s.getBounds(&s), (Rectangle{-2, -2, 14, 14}));
+}
+
+TEST(DisplayTree, LocalToGlobalThroughNestedTransforms) {
+  auto stage = std::make_shared<Stage>(200, 200);
+  auto outer = std::static_pointer_cast<Sprite>(stage->addChild(std::make_shared<Sprite>()));
+  auto inner = std::static_pointer_cast<Sprite>(outer->addChild(std::make_shared<Sprite>()));
+  outer->setX(100);
+  outer->setY(50);
+  outer->setRotation(90);
+  inner->setX(10);
+  inner->setScaleX(2);
+  inner->setScaleY(2);
+  Point g = inner->localToGlobal({5, 0});  // inner: (20, 0) in outer, rotated to (0, 20), moved
+  EXPECT_NEAR(g.x, 100, 1e-9);
+  EXPECT_NEAR(g.y, 70, 1e-9);
+  Point back = inner->globalToLocal(g);
+  EXPECT_NEAR(back.x, 5, 1e-9);
+  EXPECT_NEAR(back.y, 0, 1e-9);
+}
+
+TEST(DisplayTree, NamedPropertiesReachFieldsAndProps) {
+  Sprite s;
+  s.setProperty("x", 12);
+  s.setProperty("alpha", 0.25);
+  s.setProperty("visible", false);
+  s.setProperty("speed", 7);
+  EXPECT_EQ(s.x(), 12);
+  EXPECT_EQ(s.alpha(), 0.25);
+  EXPECT_FALSE(s.visible());
+  EXPECT_EQ(s.getProperty("speed").toInt(), 7);
+  EXPECT_EQ(s.props()->at("speed").toInt(), 7);
+  EXPECT_TRUE(s.hasProperty("rotation"));
+  EXPECT_TRUE(s.getProperty("nothing").isNone());
+  EXPECT_THROW(s.setProperty("parent", 1), ReferenceError);
+}
+
+TEST(DisplayTree, RotationIsNormalisedAndMatrixRoundTrips) {
+  Sprite s;
+  s.setRotation(270);
+  EXPECT_DOUBLE_EQ(s.rotation(), -90);
+  s.setScaleX(2);
+  Matrix m = s.matrix();
+  Sprite t;
+  t.setMatrix(m);
+  EXPECT_NEAR(t.rotation(), -90, 1e-9);
+  EXPECT_NEAR(t.scaleX(), 2, 1e-9);
+  EXPECT_NEAR(t.scaleY(), 1, 1e-9);
+}
+
+}  // namespace
+}  // namespace rt
