@@ -21,6 +21,7 @@ struct InputEvent {
     Deactivate,
     Activate,
     Resize,
+    WindowClose,  // the user closed the window
   };
 
   Kind kind = Kind::PointerMove;

@@ -1,0 +1,4 @@
+// The skyrend executable: the runtime shell with the application's document factory.
+#include "rt/app/RuntimeShell.h"
+
+int main(int argc, char** argv) { return rt::runRuntimeShell(argc, argv, nullptr); }

@@ -1,0 +1,1 @@
+target_sources(skyrt PRIVATE ${CMAKE_CURRENT_LIST_DIR}/HeadlessBackend.cpp)
