@@ -190,23 +190,35 @@ void InputRouter::release(const EventFamily& family, Track& track, const Point& 
   if (wasDown && pressed.get() == target) dispatchPointer(family, family.tap, true, *target, nullptr, track, p);
 }
 
-void InputRouter::pointerDown(const Point& p) {
+void InputRouter::mouseDown(const Point& p) {
   stage_.setPointer(p);
   press(kMouse, mouse_, p);
+}
+
+void InputRouter::mouseMove(const Point& p) {
+  stage_.setPointer(p);
+  Sprite::updateDrag(p.x, p.y);
+  move(kMouse, mouse_, p);
+}
+
+void InputRouter::mouseUp(const Point& p) {
+  stage_.setPointer(p);
+  release(kMouse, mouse_, p);
+}
+
+void InputRouter::pointerDown(const Point& p) {
+  mouseDown(p);
   if (Multitouch::touchEventsEnabled()) press(kTouch, mouseTouch_, p);
 }
 
 void InputRouter::pointerMove(const Point& p) {
-  stage_.setPointer(p);
-  Sprite::updateDrag(p.x, p.y);
-  move(kMouse, mouse_, p);
+  mouseMove(p);
   // The mouse is a touch point only while its button is down.
   if (Multitouch::touchEventsEnabled() && mouseTouch_.down) move(kTouch, mouseTouch_, p);
 }
 
 void InputRouter::pointerUp(const Point& p) {
-  stage_.setPointer(p);
-  release(kMouse, mouse_, p);
+  mouseUp(p);
   if (mouseTouch_.down) {
     release(kTouch, mouseTouch_, p);
     moveHover(kTouch, mouseTouch_, nullptr, p);
@@ -226,14 +238,14 @@ void InputRouter::touchBegin(int id, const Point& p) {
   track.id = id;
   track.primary = touchPrimaryFree();
   if (Multitouch::touchEventsEnabled()) press(kTouch, track, p);
-  if (track.primary) pointerDown(p);
+  if (track.primary) mouseDown(p);
 }
 
 void InputRouter::touchMove(int id, const Point& p) {
   auto found = touches_.find(id);
   if (found == touches_.end()) return;
   if (Multitouch::touchEventsEnabled()) move(kTouch, found->second, p);
-  if (found->second.primary) pointerMove(p);
+  if (found->second.primary) mouseMove(p);
 }
 
 void InputRouter::touchEnd(int id, const Point& p) {
@@ -245,7 +257,7 @@ void InputRouter::touchEnd(int id, const Point& p) {
     release(kTouch, track, p);
     moveHover(kTouch, track, nullptr, p);  // the point is gone: out of whatever it was over
   }
-  if (track.primary) pointerUp(p);
+  if (track.primary) mouseUp(p);
 }
 
 void InputRouter::changeFocusOnPress(InteractiveObject* target) {

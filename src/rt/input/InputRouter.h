@@ -57,6 +57,10 @@ class InputRouter {
     int id = 0;
   };
 
+  // Mouse events alone (the primary touch point raises these too).
+  void mouseDown(const Point& p);
+  void mouseMove(const Point& p);
+  void mouseUp(const Point& p);
   InteractiveObject* targetAt(const Point& stagePoint);
   void moveHover(const EventFamily& family, Track& track, InteractiveObject* target, const Point& p);
   void dispatchPointer(const EventFamily& family, const char* type, bool bubbles, DisplayObject& target,
