@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "rt/display/BitmapData.h"
+#include "rt/display/Stage.h"
+#include "rt/image/ImageCodec.h"
+#include "rt/render/ReferenceScene.h"
+#include "rt/render/Renderer.h"
+
+namespace rt {
+namespace {
+
+std::string hex(std::uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%06X", v & 0xFFFFFF);
+  return buf;
+}
+
+class ReferenceScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::buildReferenceScene(*stage);
+    frame = renderer.renderToBitmap(*stage);
+  }
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>();
+  Renderer renderer;
+  std::shared_ptr<BitmapData> frame;
+};
+
+TEST_F(ReferenceScene, ProbesMatchTheWorkedOutColours) {
+  ASSERT_EQ(frame->width(), testsupport::kReferenceWidth);
+  for (const auto& probe : testsupport::referenceProbes()) {
+    std::uint32_t got = frame->getPixel32(probe.x, probe.y);
+    EXPECT_EQ(got >> 24, 0xFFu) << probe.what;
+    for (int shift : {16, 8, 0}) {
+      int want = int((probe.rgb >> shift) & 0xFF), have = int((got >> shift) & 0xFF);
+      EXPECT_LE(std::abs(want - have), probe.tolerance)
+          << probe.what << " at " << probe.x << "," << probe.y << ": want " << hex(probe.rgb) << " got " << hex(got);
+    }
+  }
+}
+
+TEST_F(ReferenceScene, MatchesTheGoldenImage) {
+  std::string golden = testsupport::referenceGoldenPath();
+  if (std::getenv("SKYREND_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(writePng(*frame, golden));
+    GTEST_SKIP() << "golden image rewritten: " << golden;
+  }
+  ASSERT_TRUE(std::filesystem::exists(golden)) << golden << " is missing (run with SKYREND_UPDATE_GOLDEN=1)";
+  auto expected = loadImageFile(golden);
+  EXPECT_LE(testsupport::maxChannelDifference(*frame, *expected), 4);
+}
+
+TEST_F(ReferenceScene, LowQualityDrawsHardEdges) {
+  stage->setQualityLevel(StageQuality::Low);
+  auto low = renderer.renderToBitmap(*stage);
+  std::uint32_t edge = low->getPixel32(255, 55) & 0xFFFFFF;
+  EXPECT_TRUE(edge == 0x800080 || edge == 0xFFFFFF) << hex(edge);
+}
+
+TEST_F(ReferenceScene, ScreenshotIsAReadablePng) {
+  auto path = std::filesystem::temp_directory_path() / ("reference_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(renderer.writeScreenshot(*stage, path.string()));
+  auto back = loadImageFile(path.string());
+  EXPECT_EQ(testsupport::maxChannelDifference(*frame, *back), 0);
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace rt
