@@ -1,0 +1,121 @@
+#include "maker-server/MakerServer.h"
+
+#include <httplib.h>
+#include <strings.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace makerserver {
+
+std::string RecordedRequest::header(const std::string& name) const {
+  for (const auto& [key, value] : headers)
+    if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+  return {};
+}
+
+nlohmann::json RecordedRequest::toJson() const {
+  auto headerMap = nlohmann::json::object();
+  for (const auto& [key, value] : headers) {
+    auto& slot = headerMap[key];
+    slot = slot.is_null() ? value : slot.get<std::string>() + ", " + value;
+  }
+  return {{"method", method}, {"path", path}, {"query", query}, {"headers", headerMap}, {"body", body}};
+}
+
+MakerServer::MakerServer(ReplyTable replies) : server_(std::make_unique<httplib::Server>()), replies_(std::move(replies)) {
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
+  // Every reply closes its connection, so stop() never waits out an idle keep-alive connection.
+  server_->set_keep_alive_max_count(1);
+  const char* any = R"(.*)";
+  server_->Get(any, handler);
+  server_->Post(any, handler);
+  server_->Put(any, handler);
+  server_->Delete(any, handler);
+  server_->Patch(any, handler);
+  server_->Options(any, handler);
+}
+
+MakerServer::~MakerServer() { stop(); }
+
+int MakerServer::start(int port) {
+  bool bound = port == 0 ? (port = server_->bind_to_any_port("127.0.0.1")) > 0 : server_->bind_to_port("127.0.0.1", port);
+  if (!bound) throw std::runtime_error("cannot bind 127.0.0.1:" + std::to_string(port));
+  port_ = port;
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // httplib ignores a stop() that comes before it runs, so only return once it does.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return port_;
+}
+
+void MakerServer::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  stopping_.notify_all();
+  server_->stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string MakerServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void MakerServer::setReplies(ReplyTable replies) {
+  std::lock_guard lock(mutex_);
+  replies_ = std::move(replies);
+}
+
+std::vector<RecordedRequest> MakerServer::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+nlohmann::json MakerServer::requestsJson() const {
+  auto list = nlohmann::json::array();
+  for (const auto& request : requests()) list.push_back(request.toJson());
+  return list;
+}
+
+void MakerServer::clearRequests() {
+  std::lock_guard lock(mutex_);
+  requests_.clear();
+}
+
+void MakerServer::handle(const httplib::Request& request, httplib::Response& response) {
+  if (request.method == "GET" && request.path == LOG_PATH) {
+    response.set_content(requestsJson().dump(2), "application/json");
+    return;
+  }
+  RecordedRequest recorded{request.method, request.path, "", {}, request.body};
+  if (auto mark = request.target.find('?'); mark != std::string::npos) recorded.query = request.target.substr(mark + 1);
+  for (const auto& [key, value] : request.headers) {
+    // httplib files the connection's addresses among the headers; they were never sent.
+    if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT") continue;
+    recorded.headers.emplace_back(key, value);
+  }
+
+  std::optional<ScriptedReply> reply;
+  {
+    std::unique_lock lock(mutex_);
+    requests_.push_back(recorded);
+    reply = replies_.find(request.method, request.path);
+    if (reply && reply->delayMs > 0)
+      stopping_.wait_for(lock, std::chrono::milliseconds(reply->delayMs), [this] { return stopped_; });
+  }
+  if (!reply) {
+    response.status = 404;
+    response.set_content("no scripted reply for " + request.path, "text/plain");
+    return;
+  }
+  response.status = reply->status;
+  std::string contentType = "text/plain";
+  for (const auto& [key, value] : reply->headers) {
+    if (strcasecmp(key.c_str(), "Content-Type") == 0)
+      contentType = value;
+    else
+      response.set_header(key, value);
+  }
+  response.set_content(reply->body, contentType);
+}
+
+}  // namespace makerserver
