@@ -1,0 +1,17 @@
+#pragma once
+// The system's link opener: hands an address to the opener program (xdg-open unless set
+// otherwise) as one argument, started with fork/exec and never through a shell. Only http,
+// https, mailto and the schemes the host allows (its store schemes) are opened; anything
+// else is refused and logged.
+#include <string>
+
+namespace rt {
+
+// Returns false when the link was refused or the opener could not be started (both logged).
+bool navigateToURL(const std::string& url);
+
+void setLinkOpener(std::string program);
+// Lets links of one more scheme through ("market", ...), matched without regard to case.
+void allowLinkScheme(const std::string& scheme);
+
+}  // namespace rt
