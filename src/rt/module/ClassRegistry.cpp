@@ -63,7 +63,10 @@ const std::shared_ptr<ClassRegistry>& ClassRegistry::host() {
 ClassDef& ClassRegistry::add(const std::string& fullName) {
   auto& slot = classes_[fullName];
   if (!slot) slot = std::make_shared<ClassDef>(fullName);
-  return *slot;
+  if (slot->domain() == CodeDomain::current()) return *slot;
+  // Another domain defined the name first: this definition is kept aside and never found.
+  shadowed_.push_back(std::make_shared<ClassDef>(fullName));
+  return *shadowed_.back();
 }
 
 std::shared_ptr<ClassDef> ClassRegistry::find(const std::string& fullName) const {
@@ -79,6 +82,7 @@ ClassDef& ClassRegistry::get(const std::string& fullName) const {
 
 void ClassRegistry::removeDomain(const CodeDomain* domain) {
   std::erase_if(classes_, [domain](const auto& entry) { return entry.second->domain().get() == domain; });
+  std::erase_if(shadowed_, [domain](const auto& def) { return def->domain().get() == domain; });
 }
 
 }  // namespace rt

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/module/CodeDomain.h"
 #include "rt/value/Value.h"
@@ -62,7 +63,8 @@ class ClassRegistry {
   // The host's own registry, where modules loaded into the host's domain add their classes.
   static const std::shared_ptr<ClassRegistry>& host();
 
-  // Adds a class; the first definition of a name wins, so adding it again returns the first.
+  // Adds a class, or returns it to extend when the current domain added it before. The first
+  // domain to define a name wins: another domain's definition is accepted but never found.
   ClassDef& add(const std::string& fullName);
   // The class, looked up here and then in the parents; nullptr when absent.
   std::shared_ptr<ClassDef> find(const std::string& fullName) const;
@@ -75,6 +77,7 @@ class ClassRegistry {
  private:
   std::shared_ptr<ClassRegistry> parent_;
   std::map<std::string, std::shared_ptr<ClassDef>, std::less<>> classes_;
+  std::vector<std::shared_ptr<ClassDef>> shadowed_;
 };
 
 }  // namespace rt

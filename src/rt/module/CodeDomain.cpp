@@ -1,8 +1,15 @@
 #include "rt/module/CodeDomain.h"
 
+#include <exception>
+#include <utility>
+
 namespace rt {
 namespace {
 std::shared_ptr<CodeDomain>& currentDomain() {
+  static std::shared_ptr<CodeDomain> domain;
+  return domain;
+}
+std::shared_ptr<CodeDomain>& faultedDomain() {
   static std::shared_ptr<CodeDomain> domain;
   return domain;
 }
@@ -26,10 +33,17 @@ void CodeDomain::onUnload(std::function<void()> cleanup) {
 
 std::shared_ptr<CodeDomain> CodeDomain::current() { return currentDomain(); }
 
-CodeDomain::Scope::Scope(std::shared_ptr<CodeDomain> domain) : previous_(std::move(currentDomain())) {
+std::shared_ptr<CodeDomain> CodeDomain::takeFaultedDomain() { return std::exchange(faultedDomain(), nullptr); }
+
+CodeDomain::Scope::Scope(std::shared_ptr<CodeDomain> domain)
+    : previous_(std::move(currentDomain())), uncaughtAtEntry_(std::uncaught_exceptions()) {
+  faultedDomain() = nullptr;
   currentDomain() = std::move(domain);
 }
 
-CodeDomain::Scope::~Scope() { currentDomain() = std::move(previous_); }
+CodeDomain::Scope::~Scope() {
+  if (std::uncaught_exceptions() > uncaughtAtEntry_) faultedDomain() = currentDomain();
+  currentDomain() = std::move(previous_);
+}
 
 }  // namespace rt

@@ -24,6 +24,9 @@ class CodeDomain : public std::enable_shared_from_this<CodeDomain> {
   void onUnload(std::function<void()> cleanup);
 
   static std::shared_ptr<CodeDomain> current();
+  // The domain an exception last left through a Scope (the code that threw it), and forgets
+  // it: an uncaught-error handler asks this to find whose error it reports.
+  static std::shared_ptr<CodeDomain> takeFaultedDomain();
 
   // Makes a domain current for the lifetime of the guard (nullptr: the host).
   class Scope {
@@ -35,6 +38,7 @@ class CodeDomain : public std::enable_shared_from_this<CodeDomain> {
 
    private:
     std::shared_ptr<CodeDomain> previous_;
+    int uncaughtAtEntry_;
   };
 
  private:

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "rt/display/Bitmap.h"
+#include "rt/display/MovieClip.h"
+#include "rt/display/Shape.h"
+#include "rt/image/ImageCodec.h"
+#include "rt/module/LoaderFixture.h"
+
+namespace rt::test {
+namespace {
+
+class Content : public LoaderFixture {
+ protected:
+  void SetUp() override {
+    LoaderFixture::SetUp();
+    BitmapData picture(6, 4, true, 0xFF336699);
+    writeStorage("scenes/pic.png", encodePng(picture));
+  }
+  void writeScene(const std::string& name, const std::string& json) {
+    writeStorage(name, std::vector<std::uint8_t>(json.begin(), json.end()));
+  }
+  std::shared_ptr<Loader> loader = std::make_shared<Loader>();
+};
+
+TEST_F(Content, APictureBecomesABitmapDocument) {
+  ASSERT_EQ(loadAndReport(*loader, "app-storage:/scenes/pic.png"), "complete");
+  auto bitmap = std::dynamic_pointer_cast<Bitmap>(loader->content());
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(loader->contentLoaderInfo().kind(), ContentKind::Bitmap);
+  EXPECT_EQ(loader->contentLoaderInfo().width(), 6);
+  EXPECT_EQ(loader->contentLoaderInfo().height(), 4);
+  EXPECT_EQ(bitmap->bitmapData()->getPixel32(1, 1), 0xFF336699u);
+}
+
+TEST_F(Content, ASceneBuildsItsNamedTree) {
+  writeScene("scenes/menu.json", R"({
+    "scene": 1, "width": 400, "height": 300, "frameRate": 12,
+    "root": {"type": "sprite", "name": "menu", "children": [
+      {"type": "bitmap", "name": "logo", "src": "pic.png", "x": 10, "y": 20, "smoothing": true},
+      {"type": "shape", "name": "panel", "graphics": [["fill", "#ff0000"], ["rect", 0, 0, 50, 30], ["end"]]},
+      {"type": "sprite", "name": "btn_play", "button": true, "alpha": 0.5,
+       "graphics": [["fill", "0x00ff00", 0], ["circle", 0, 0, 10]]},
+      {"type": "clip", "name": "anim", "playing": false, "frames": [
+        {"label": "intro", "children": [{"type": "shape", "name": "a"}]},
+        {"children": [{"type": "shape", "name": "b"}], "stop": true}]}
+    ]}})");
+  ASSERT_EQ(loadAndReport(*loader, "app-storage:/scenes/menu.json"), "complete");
+  auto& info = loader->contentLoaderInfo();
+  EXPECT_EQ(info.kind(), ContentKind::Scene);
+  EXPECT_EQ(info.width(), 400);
+  EXPECT_EQ(info.frameRate(), 12);
+  auto* menu = loader->content()->asContainer();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->name(), "menu");
+  ASSERT_EQ(menu->numChildren(), 4);
+  auto logo = std::dynamic_pointer_cast<Bitmap>(menu->getChildByName("logo"));
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->x(), 10);
+  EXPECT_TRUE(logo->smoothing());
+  EXPECT_EQ(logo->bitmapData()->width(), 6);
+  EXPECT_NEAR(menu->getChildByName("panel")->width(), 50, 0.01);
+  auto button = std::dynamic_pointer_cast<Sprite>(menu->getChildAt(2));
+  EXPECT_TRUE(button->buttonMode());
+  EXPECT_DOUBLE_EQ(button->alpha(), 0.5);
+  auto clip = std::dynamic_pointer_cast<MovieClip>(menu->getChildByName("anim"));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->totalFrames(), 2);
+  EXPECT_EQ(clip->currentLabel(), "intro");
+  EXPECT_NE(clip->getChildByName("a"), nullptr);
+  clip->gotoAndPlay(2);
+  EXPECT_NE(clip->getChildByName("b"), nullptr);
+  EXPECT_FALSE(clip->isPlaying());  // the frame says stop
+}
+
+TEST_F(Content, ABadSceneFailsTheLoad) {
+  struct Case {
+    const char* what;
+    const char* json;
+    const char* reason;
+  };
+  for (auto c : {Case{"a file outside its folder", R"({"scene": 1, "root": {"type": "bitmap", "src": "../../x.png"}})", "refused"},
+                 Case{"an unknown node", R"({"scene": 1, "root": {"type": "hologram"}})", "unknown node type"},
+                 Case{"a newer version", R"({"scene": 9})", "unsupported scene version"},
+                 Case{"an unknown drawing step", R"({"scene": 1, "root": {"type": "shape", "graphics": [["spiral"]]}})", "unknown drawing step"},
+                 Case{"a frame sound it does not have", R"({"scene": 1, "root": {"type": "clip", "frames": [{"sound": "x"}]}})", "frame sound"}}) {
+    SCOPED_TRACE(c.what);
+    writeScene("scenes/bad.json", c.json);
+    auto report = loadAndReport(*loader, "app-storage:/scenes/bad.json");
+    EXPECT_NE(report.find(c.reason), std::string::npos) << report;
+    EXPECT_EQ(report.rfind("ioError #2124", 0), 0u) << report;
+  }
+}
+
+TEST_F(Content, AMissingPictureStandsInAndLogs) {
+  writeScene("scenes/gap.json", R"({"scene": 1, "root": {"type": "bitmap", "name": "gap", "src": "absent.png"}})");
+  ASSERT_EQ(loadAndReport(*loader, "app-storage:/scenes/gap.json"), "complete");
+  EXPECT_NE(std::dynamic_pointer_cast<Bitmap>(loader->content())->bitmapData(), nullptr);
+  EXPECT_TRUE(loggedContaining("absent.png"));
+}
+
+}  // namespace
+}  // namespace rt::test
