@@ -1,0 +1,142 @@
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "maker-server/MakerServer.h"
+#include "rt/app/RuntimeOptions.h"
+#include "rt/store/TempDirectory.h"
+
+namespace {
+
+using makerserver::MakerServer;
+using makerserver::ReplyTable;
+
+struct Reply {
+  long status = 0;
+  std::string body;
+  std::string headers;
+};
+
+// One blocking request; body given means POST.
+Reply fetch(const std::string& url, const char* postBody = nullptr, const char* header = nullptr) {
+  Reply reply;
+  CURL* curl = curl_easy_init();
+  curl_slist* headers = header ? curl_slist_append(nullptr, header) : nullptr;
+  auto append = +[](char* data, size_t size, size_t n, void* out) {
+    static_cast<std::string*>(out)->append(data, size * n);
+    return size * n;
+  };
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, append);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &reply.headers);
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
+  if (postBody) curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody);
+  if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+  curl_slist_free_all(headers);
+  curl_easy_cleanup(curl);
+  return reply;
+}
+
+const char* kReplies = R"([
+  {"path": "/api/network", "method": "GET", "body": "{\"weights\":[1]}", "headers": {"Content-Type": "application/json", "X-Served": "yes"}},
+  {"path": "/api/*", "status": 201, "body": "any api"},
+  {"path": "/daily_level/*", "method": "POST", "status": 500}
+])";
+
+TEST(MakerServer, AnswersFromTheTableInOrderAndRecordsEveryRequest) {
+  MakerServer server(ReplyTable::fromJsonText(kReplies));
+  int port = server.start();
+  ASSERT_GT(port, 0);
+  struct Case {
+    std::string path;
+    const char* post;
+    long status;
+    std::string body;
+  } cases[] = {
+      {"/api/network?c=1&o=2", nullptr, 200, R"({"weights":[1]})"},
+      {"/api/network", "x=1", 201, "any api"},  // the first entry is GET only
+      {"/api/logStat", nullptr, 201, "any api"},
+      {"/daily_level/flm", nullptr, 404, "no scripted reply for /daily_level/flm"},
+      {"/daily_level/flm", "a", 500, ""},
+  };
+  for (const auto& c : cases) {
+    Reply reply = fetch(server.baseUrl() + c.path, c.post, "dso-parvi: abc");
+    EXPECT_EQ(reply.status, c.status) << c.path;
+    EXPECT_EQ(reply.body, c.body) << c.path;
+  }
+  EXPECT_NE(fetch(server.baseUrl() + "/api/network").headers.find("X-Served: yes"), std::string::npos);
+
+  auto log = server.requests();
+  ASSERT_EQ(log.size(), std::size(cases) + 1);
+  EXPECT_EQ(log[0].method, "GET");
+  EXPECT_EQ(log[0].path, "/api/network");
+  EXPECT_EQ(log[0].query, "c=1&o=2");
+  EXPECT_EQ(log[0].header("DSO-PARVI"), "abc");
+  EXPECT_EQ(log[1].method, "POST");
+  EXPECT_EQ(log[1].body, "x=1");
+  auto json = server.requestsJson();
+  EXPECT_EQ(json[1]["body"], "x=1");
+  EXPECT_EQ(json[0]["headers"]["dso-parvi"], "abc");
+
+  Reply dumped = fetch(server.baseUrl() + MakerServer::LOG_PATH);
+  EXPECT_EQ(nlohmann::json::parse(dumped.body).size(), log.size()) << "the log itself is not recorded";
+}
+
+TEST(MakerServer, MalformedTablesAreRejectedWithTheEntry) {
+  for (const char* text : {"not json", "{}", R"([{"status": 200}])", R"([{"path": "/a", "status": "x"}])"})
+    EXPECT_THROW(ReplyTable::fromJsonText(text), std::invalid_argument) << text;
+}
+
+TEST(MakerServer, StopCutsADelayedReplyShort) {
+  MakerServer server(ReplyTable::fromJsonText(R"([{"path": "/slow", "delayMs": 600000}])"));
+  server.start();
+  std::thread client([&] { fetch(server.baseUrl() + "/slow"); });
+  while (server.requests().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  server.stop();
+  client.join();
+}
+
+TEST(MakerServerProgram, PrintsItsPortServesAndWritesTheLogOnTermination) {
+  rt::test::TempDirectory dir;
+  std::ofstream(dir.path() / "replies.json") << kReplies;
+  std::string program = rt::executableDir() + "/maker-server";
+  std::string replies = (dir.path() / "replies.json").string();
+  std::string logFile = (dir.path() / "log.json").string();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    execl(program.c_str(), program.c_str(), "--port", "0", "--replies", replies.c_str(), "--log", logFile.c_str(), nullptr);
+    _exit(127);
+  }
+  close(out[1]);
+  std::FILE* lines = fdopen(out[0], "r");
+  char line[128] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, lines), nullptr);
+  int port = 0;
+  ASSERT_EQ(std::sscanf(line, "listening on 127.0.0.1:%d", &port), 1) << line;
+  EXPECT_EQ(fetch("http://127.0.0.1:" + std::to_string(port) + "/api/network").status, 200);
+  kill(child, SIGTERM);
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::fclose(lines);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream written(logFile);
+  auto log = nlohmann::json::parse(written);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0]["path"], "/api/network");
+}
+
+}  // namespace
