@@ -67,7 +67,11 @@ void TextField::replaceSelectedText(std::string_view utf8) {
 
 // --- Formats ---
 
-void TextField::setDefaultTextFormat(const TextFormat& format) { defaultFormat_ = defaultFormat_.with(format); }
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+  defaultFormat_ = defaultFormat_.with(format);
+  // An empty field's one line is sized by the default format.
+  if (length() == 0) textChanged();
+}
 
 namespace {
 // The classic index rules of setTextFormat/getTextFormat.
@@ -334,6 +338,22 @@ bool TextField::renderContent(const RenderRequest& request, ContentRaster& out) 
   return true;
 }
 
+void TextField::drawSelection(cairo_t* cr) const {
+  int begin = selectionBeginIndex(), end = selectionEndIndex();
+  if (begin == end) return;
+  const TextLayout& l = layout();
+  cairo_set_source_rgba(cr, 0.2, 0.6, 1.0, 0.4);
+  for (const TextLine& line : l.lines()) {
+    if (line.end <= begin || line.begin >= end) continue;
+    int last = std::min(end, line.end);
+    while (last > line.begin && last > begin && StyledText::isLineBreak(text_.chars()[size_t(last - 1)])) --last;
+    double x0 = l.caretRect(std::max(begin, line.begin)).x;
+    double x1 = last == line.end && last != length() ? line.x + line.width : l.caretRect(last).x;
+    cairo_rectangle(cr, x0, line.top, std::max(0.0, x1 - x0), line.height());
+  }
+  cairo_fill(cr);
+}
+
 void TextField::rasterise(double scale, bool caret) {
   const TextLayout& l = layout();
   // A new surface every time: the previous one may still be in a draw list.
@@ -347,6 +367,7 @@ void TextField::rasterise(double scale, bool caret) {
   }
   cairo_clip(cr);
   cairo_translate(cr, kGutter - scrollH_, kGutter - scrollTop());
+  if (caret) drawSelection(cr);
   l.draw(cr);
   if (caret) {
     Rectangle r = l.caretRect(caret_);

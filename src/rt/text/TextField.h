@@ -157,6 +157,7 @@ class TextField : public InteractiveObject {
   void onMouseDown(Event& event);
   void onKeyDown(Event& event);
   void rasterise(double scale, bool caret);
+  void drawSelection(cairo_t* cr) const;
 
   StyledText text_;
   CharFormat defaultFormat_;

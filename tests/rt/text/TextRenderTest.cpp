@@ -118,6 +118,27 @@ TEST_F(TextRender, FocusedInputShowsACaret) {
   EXPECT_EQ(caretColumn(), 0xFF00AA00u);
 }
 
+TEST_F(TextRender, FocusedInputHighlightsItsSelection) {
+  auto field = std::make_shared<TextField>();
+  field->setType("input");
+  TextFormat format;
+  format.size = 30;
+  field->setDefaultTextFormat(format);
+  field->setText("a      b");
+  stage.addChild(field);
+  stage.setFocus(field.get());
+  const TextLayout& l = field->layout();
+  double spaceX = TextField::kGutter + (l.caretRect(2).x + l.caretRect(5).x) / 2;
+  int y = int(TextField::kGutter + l.lines()[0].height() / 2);
+  EXPECT_EQ(render()->getPixel32(int(spaceX), y), 0xFFFFFFFFu);
+  field->setSelection(1, 7);
+  std::uint32_t selected = render()->getPixel32(int(spaceX), y);
+  EXPECT_NE(selected, 0xFFFFFFFFu);
+  EXPECT_GT(selected & 0xFF, (selected >> 16) & 0xFF);  // a blue tint
+  stage.setFocus(nullptr);
+  EXPECT_EQ(render()->getPixel32(int(spaceX), y), 0xFFFFFFFFu);
+}
+
 TEST_F(TextRender, MissingFontStillDraws) {
   auto field = std::make_shared<TextField>();
   TextFormat format;
