@@ -95,7 +95,10 @@ bool applyTag(const Tag& tag, CharFormat& f) {
   if (tag.name == "u") return f.underline = true, true;
   if (tag.name == "font") {
     if (auto face = a.find("face"); face != a.end() && !face->second.empty()) f.font = face->second;
-    if (auto size = number(a, "size")) f.size = *size;
+    if (auto size = number(a, "size")) {
+      char sign = a.at("size").front();
+      f.size = sign == '+' || sign == '-' ? f.size + *size : *size;  // "+2" is relative
+    }
     if (auto color = a.find("color"); color != a.end() && color->second.size() == 7 && color->second[0] == '#')
       f.color = std::uint32_t(std::strtoul(color->second.c_str() + 1, nullptr, 16)) & 0xFFFFFF;
     return true;

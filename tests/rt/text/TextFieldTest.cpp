@@ -182,6 +182,10 @@ TEST(TextField, HtmlText) {
 
   auto escaped = field("a<b>&\nc");
   EXPECT_EQ(escaped->htmlText(), "a&lt;b&gt;&amp;<br>c");
+
+  f->setHtmlText("<font size=\"+6\">big</font><font size=\"-4\">small</font>");
+  EXPECT_EQ(f->getTextFormat(0).size, 20);  // the field's 14 + 6
+  EXPECT_EQ(f->getTextFormat(3).size, 10);
 }
 
 TEST(TextField, ScrollsByLines) {
