@@ -202,23 +202,15 @@ cairo_operator_t blendOperator(BlendMode b) {
 
 }  // namespace
 
-void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
-                      BlendMode blend, const Rectangle* clipRect, bool smoothing, std::optional<StageQuality> quality) {
-  check();
-  DrawList list;
-  Rectangle area = clipRect ? clipRect->intersection(rect()) : rect();
-  if (area.isEmpty()) return;
-  Renderer::buildDrawList(source, matrix, colorTransform ? *colorTransform : ColorTransform{},
-                          quality.value_or(defaultDrawQuality()), area, list);
-  if (smoothing && quality.value_or(defaultDrawQuality()) != StageQuality::Low)
-    for (DrawItem& item : list.items) item.smoothing = true;
+void BitmapData::paint(const DrawList& list, BlendMode blend, const Rectangle& area) {
   surface_.flush();
   cairo_t* cr = cairo_create(surface_.get());
   cairo_rectangle(cr, area.x, area.y, area.width, area.height);
   cairo_clip(cr);
-  if (blend != BlendMode::Normal && blend != BlendMode::Layer) cairo_push_group(cr);
+  bool grouped = blend != BlendMode::Normal && blend != BlendMode::Layer;
+  if (grouped) cairo_push_group(cr);
   Renderer::drawList(list, cr);
-  if (blend != BlendMode::Normal && blend != BlendMode::Layer) {
+  if (grouped) {
     cairo_pop_group_to_source(cr);
     cairo_set_operator(cr, blendOperator(blend));
     cairo_paint(cr);
@@ -235,35 +227,37 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTr
   changed();
 }
 
+void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTransform* colorTransform,
+                      BlendMode blend, const Rectangle* clipRect, bool smoothing, std::optional<StageQuality> quality) {
+  check();
+  Rectangle area = clipRect ? clipRect->intersection(rect()) : rect();
+  if (area.isEmpty()) return;
+  StageQuality q = quality.value_or(defaultDrawQuality());
+  DrawList list;
+  Renderer::buildDrawList(source, matrix, colorTransform ? *colorTransform : ColorTransform{}, q, area, list);
+  if (smoothing && q != StageQuality::Low)
+    for (DrawItem& item : list.items) item.smoothing = true;
+  paint(list, blend, area);
+}
+
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform* colorTransform,
                       BlendMode blend, const Rectangle* clipRect, bool smoothing, std::optional<StageQuality> quality) {
   check();
   source.check();
-  DrawList list;
+  Rectangle area = clipRect ? clipRect->intersection(rect()) : rect();
+  if (area.isEmpty()) return;
+  StageQuality q = quality.value_or(defaultDrawQuality());
   DrawItem item;
-  item.source = source.surface_;
+  // A bitmap drawn onto itself is drawn from a copy.
+  item.source = &source == this ? clone()->surface_ : source.surface_;
   item.transform = matrix;
   item.color = colorTransform ? *colorTransform : ColorTransform{};
-  StageQuality q = quality.value_or(defaultDrawQuality());
   item.smoothing = smoothing && q != StageQuality::Low;
   item.bestFilter = q == StageQuality::Best;
   item.screenBounds = matrix.transformRect(source.rect());
-  if (clipRect) item.clip = *clipRect;
-  // A bitmap drawn onto itself is drawn from a copy.
-  if (&source == this) item.source = clone()->surface_;
+  DrawList list;
   list.items.push_back(std::move(item));
-  surface_.flush();
-  cairo_t* cr = cairo_create(surface_.get());
-  if (blend != BlendMode::Normal && blend != BlendMode::Layer) cairo_push_group(cr);
-  Renderer::drawList(list, cr);
-  if (blend != BlendMode::Normal && blend != BlendMode::Layer) {
-    cairo_pop_group_to_source(cr);
-    cairo_set_operator(cr, blendOperator(blend));
-    cairo_paint(cr);
-  }
-  cairo_destroy(cr);
-  surface_.markDirty();
-  changed();
+  paint(list, blend, area);
 }
 
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {

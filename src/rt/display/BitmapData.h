@@ -20,6 +20,7 @@
 namespace rt {
 
 class DisplayObject;
+struct DrawList;
 
 class BitmapData : public Object {
  public:
@@ -76,6 +77,8 @@ class BitmapData : public Object {
  private:
   void check() const;
   std::uint32_t* row(int y) const;
+  // Draws the list onto this bitmap within the area, combined by the blend mode.
+  void paint(const DrawList& list, BlendMode blend, const Rectangle& area);
 
   SurfaceRef surface_;
   bool transparent_;

@@ -201,7 +201,7 @@ Rectangle DisplayObjectContainer::subtreeBounds(bool withStrokes) const {
 
 bool DisplayObjectContainer::hitsSubtree(const Point& local, bool shapeFlag) const {
   for (const auto& child : children_) {
-    if (!child->visible()) continue;
+    if (!child->visible() || child->isMask()) continue;
     Point p = child->placementMatrix().inverted().transformPoint(local);
     if (child->hasScrollRect_ && !child->scrollRect_.containsPoint(p)) continue;
     if (child->hitsSubtree(p, shapeFlag)) return true;
@@ -213,9 +213,13 @@ InteractiveObject* DisplayObjectContainer::pick(const Point& local, bool& landed
   landed = false;
   for (int i = numChildren() - 1; i >= 0; --i) {
     DisplayObject* child = children_[i].get();
-    if (!child->visible()) continue;
+    if (!child->visible() || child->isMask()) continue;
     Point p = child->placementMatrix().inverted().transformPoint(local);
     if (child->hasScrollRect_ && !child->scrollRect_.containsPoint(p)) continue;
+    if (child->mask()) {
+      Point global = localToGlobal(local);
+      if (!child->mask()->hitTestPoint(global.x, global.y, true)) continue;
+    }
     InteractiveObject* io = child->asInteractive();
     DisplayObjectContainer* c = child->asContainer();
     if (!io) {

@@ -52,7 +52,8 @@ class DisplayObjectContainer : public InteractiveObject {
   void setMouseChildren(bool v) { mouseChildren_ = v; }
 
   // The object that receives a pointer event at a stage point, or nullptr: children are tried
-  // from the front; invisible objects and disabled subtrees are skipped; a hit on a plain
+  // from the front; invisible objects, disabled subtrees and points outside a child's mask or
+  // scroll rectangle are skipped; a hit on a plain
   // shape, bitmap or non-interactive content goes to its nearest mouse-enabled interactive
   // ancestor; with mouseChildren off the container itself takes the hits of its children.
   // Shapes are hit-tested exactly, transparent fills included.

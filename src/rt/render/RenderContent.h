@@ -11,8 +11,9 @@
 //
 // Rasters are caches: keep the last one and return it again while the content and
 // request.screenScale are unchanged (vector content may keep a raster while the scale stays
-// within about a quarter of the one it was made at). Make a new surface rather than changing
-// one that was handed out: a later renderer draws list items on several threads after the walk.
+// within about a quarter of the one it was made at). When the content changes, make a new
+// surface rather than drawing into the one handed out: the list may be drawn on several threads
+// after the walk, and every surface in it must stay as it is until Renderer::render returns.
 // renderContent runs on the program thread, so cairo/pango work there is safe.
 //
 // TextField: rasterise the layout at request.screenScale (pango on the program thread), e.g.

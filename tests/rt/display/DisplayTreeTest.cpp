@@ -23,6 +23,15 @@ std::string order(const DisplayObjectContainer& c) {
   return out;
 }
 
+// Test names from a case's description.
+template <class Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  std::string n = info.param.what;
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return n;
+}
+
 // Builds a container holding children "a" "b" "c" "d" and runs one operation on it.
 struct IndexCase {
   const char* what;
@@ -63,12 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     other->addChild(k[2]);
                   },
                   "abd"}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    caseName<IndexCase>);
 
 struct ErrorCase {
   const char* what;
@@ -111,12 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"add an ancestor", [](Sprite& p, auto& c) { c->addChild(p.self()); }, 2150,
                   "An object cannot be added as a child to one of it's children (or children's children, etc.)."},
         ErrorCase{"add null", [](Sprite& p, auto&) { p.addChild(nullptr); }, 2007, "Parameter child must be non-null."}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    caseName<ErrorCase>);
 
 TEST(DisplayTree, ChildByNameFollowsRenamesAndPrefersTheLowestIndex) {
   Sprite parent;

@@ -100,6 +100,23 @@ TEST(HitTest, NestedRotatedPointerHitsTheRightChild) {
   EXPECT_EQ(s.stage->hitTarget(140, 110), s.stage.get());
 }
 
+TEST(HitTest, MasksAndScrollRectsLimitPointerHits) {
+  Scene s;
+  auto window = std::make_shared<Shape>();
+  window->graphics().beginFill(0);
+  window->graphics().drawRect(100, 100, 20, 50);
+  s.stage->addChild(window);
+  s.button->setMask(window);
+  EXPECT_EQ(s.stage->hitTarget(110, 110), s.button.get());
+  EXPECT_EQ(s.stage->hitTarget(140, 110), s.stage.get());
+  s.button->setMask(nullptr);
+  s.stage->removeChild(window);
+  Rectangle view{0, 0, 10, 10};
+  s.button->setScrollRect(&view);
+  EXPECT_EQ(s.stage->hitTarget(105, 105), s.button.get());
+  EXPECT_EQ(s.stage->hitTarget(115, 105), s.stage.get());
+}
+
 TEST(HitTest, HitTestPointBoundsAgainstShape) {
   Scene s;
   EXPECT_TRUE(s.ring->hitTestPoint(50, 350, false));
