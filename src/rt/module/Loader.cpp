@@ -14,6 +14,8 @@
 #include "rt/module/NextTurn.h"
 #include "rt/module/SceneReader.h"
 #include "rt/module/UncaughtErrorEvent.h"
+#include "rt/net/Address.h"
+#include "rt/net/URLLoader.h"
 #include "rt/value/Error.h"
 
 namespace rt {
@@ -91,6 +93,7 @@ Loader::~Loader() {
 
 void Loader::load(const std::string& url, LoaderContext context) {
   unloadAndStop();
+  if (auto scheme = addressScheme(url); scheme == "http" || scheme == "https") return fetch(url, std::move(context));
   auto local = resolveLocalAddress(url);
   auto bytes = local ? readFile(local->path) : std::nullopt;
   if (!bytes) return fail(url, "Error #2035: URL Not Found. URL: " + url, 2035);
@@ -129,6 +132,25 @@ void Loader::loadBytes(std::vector<std::uint8_t> bytes, const std::string& origi
     return fail(origin, std::string("Error #2124: ") + e.what(), 2124);
   }
   fail(origin, "Error #2124: Loaded file is an unknown type.", 2124);
+}
+
+void Loader::fetch(const std::string& url, LoaderContext context) {
+  fetch_ = std::make_shared<URLLoader>();
+  fetch_->dataFormat = URLLoader::DataFormat::Binary;
+  Handler arrived = [this, url, context](Event&) {
+    auto fetched = std::move(fetch_);
+    const auto& data = fetched->data();
+    loadBytes(std::vector<std::uint8_t>(data.begin(), data.end()), url, context);
+  };
+  Handler failed = [this, url](Event& e) {
+    auto& error = static_cast<ErrorEvent&>(e);
+    fetch_.reset();
+    fail(url, error.text(), error.errorID());
+  };
+  fetch_->addEventListener(Event::COMPLETE, arrived);
+  fetch_->addEventListener(ErrorEvent::IO_ERROR, failed);
+  fetch_->addEventListener(ErrorEvent::SECURITY_ERROR, failed);
+  fetch_->load(URLRequest(url));
 }
 
 bool Loader::codeTrusted(const std::vector<std::uint8_t>& bytes, const std::string& origin, const LoaderContext& context) {
@@ -210,6 +232,7 @@ void Loader::later(std::function<void()> work) {
 
 void Loader::unloadAndStop() {
   ++generation_;
+  if (auto fetching = std::move(fetch_)) fetching->close();
   if (!load_) return;
   auto load = std::shared_ptr<Load>(std::move(load_));
   bool shown = info_->content_ != nullptr;

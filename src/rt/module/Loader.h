@@ -20,8 +20,11 @@
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/module/CodeSignature.h"
 #include "rt/module/LoaderInfo.h"
+#include "rt/net/URLRequest.h"
 
 namespace rt {
+
+class URLLoader;
 
 enum class CodeDomainChoice { New, Host };
 
@@ -38,8 +41,10 @@ class Loader : public DisplayObjectContainer {
 
   std::string className() const override { return "Loader"; }
 
-  // Loads from an address (see ModuleAddress.h); a load in progress or loaded content is unloaded first.
+  // Loads from an address (see ModuleAddress.h; http and https are fetched with rt::URLLoader
+  // and never run as code); a load in progress or loaded content is unloaded first.
   void load(const std::string& url, LoaderContext context = {});
+  void load(const URLRequest& request, LoaderContext context = {}) { load(request.url, std::move(context)); }
   // Loads bytes fetched elsewhere; `origin` is the address they came from and decides their trust.
   void loadBytes(std::vector<std::uint8_t> bytes, const std::string& origin, LoaderContext context = {});
   // Also stops a load that has not reported yet.
@@ -56,6 +61,7 @@ class Loader : public DisplayObjectContainer {
   struct Load;
   // Runs the work in the next event turn unless this loader is gone or unloaded by then.
   void later(std::function<void()> work);
+  void fetch(const std::string& url, LoaderContext context);
   void fail(const std::string& url, const std::string& text, int errorID);
   void loadCode(const std::vector<std::uint8_t>& bytes, const std::string& url, const LoaderContext& context);
   void finish(ContentKind kind, std::shared_ptr<DisplayObject> document, int width, int height, double frameRate);
@@ -64,6 +70,7 @@ class Loader : public DisplayObjectContainer {
   std::shared_ptr<LoaderInfo> info_;
   std::shared_ptr<EventDispatcher> uncaughtErrors_;
   std::unique_ptr<Load> load_;
+  std::shared_ptr<URLLoader> fetch_;  // a remote address being fetched
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // deferred work checks it is still wanted
   std::uint64_t generation_ = 0;  // bumped by every unload, so stale reports are dropped
 };

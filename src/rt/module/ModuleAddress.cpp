@@ -4,13 +4,12 @@
 
 #include "rt/app/RuntimeOptions.h"
 #include "rt/log/Log.h"
-#include "rt/store/StorageFiles.h"
+#include "rt/net/Address.h"
 
 namespace rt {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::string_view kStorageScheme = "app-storage:/";
 constexpr std::string_view kAppScheme = "app:/";
 constexpr std::string_view kFileScheme = "file://";
 
@@ -21,18 +20,7 @@ bool within(const fs::path& path, const std::string& dir) {
   return b == base.end();
 }
 
-std::optional<LocalAddress> packaged(std::string_view name) {
-  if (!staysInsideDirectory(name)) {
-    log("[loader] packaged name refused: " + std::string(name));
-    return std::nullopt;
-  }
-  fs::path path = fs::path(runtimeOptions().appDir) / std::string(name);
-  std::error_code ec;
-  if (!path.has_extension() && !fs::exists(path, ec)) path += ".so";
-  return LocalAddress{path.string(), AddressOrigin::Install};
-}
-
-std::optional<LocalAddress> absolute(std::string_view text) {
+LocalAddress absolute(std::string_view text) {
   fs::path path = fs::weakly_canonical(fs::path(std::string(text)));
   auto origin = within(path, runtimeOptions().appDir)       ? AddressOrigin::Install
                 : within(path, runtimeOptions().storageDir) ? AddressOrigin::Storage
@@ -42,28 +30,18 @@ std::optional<LocalAddress> absolute(std::string_view text) {
 
 }  // namespace
 
-bool isLocalAddress(std::string_view address) {
-  auto colon = address.find(':');
-  auto slash = address.find('/');
-  bool hasScheme = colon != std::string_view::npos && (slash == std::string_view::npos || colon < slash);
-  return !hasScheme || address.starts_with(kStorageScheme) || address.starts_with(kAppScheme) ||
-         address.starts_with(kFileScheme);
-}
-
 std::optional<LocalAddress> resolveLocalAddress(std::string_view address) {
-  if (!isLocalAddress(address) || address.empty() || address.find('\0') != std::string_view::npos) return std::nullopt;
-  if (address.starts_with(kStorageScheme)) {
-    auto name = address.substr(kStorageScheme.size());
-    if (!staysInsideDirectory(name)) {
-      log("[loader] storage name refused: " + std::string(name));
-      return std::nullopt;
-    }
-    return LocalAddress{storageFilePath(name), AddressOrigin::Storage};
-  }
-  if (address.starts_with(kAppScheme)) return packaged(address.substr(kAppScheme.size()));
   if (address.starts_with(kFileScheme)) address.remove_prefix(kFileScheme.size());
   if (address.starts_with('/')) return absolute(address);
-  return packaged(address);
+  if (address.starts_with(kAppScheme)) address.remove_prefix(kAppScheme.size());
+  auto resolved = resolveAddress(address);
+  if (resolved.kind == ResolvedAddress::Kind::Refused) log("[loader] address " + std::string(address) + " refused: " + resolved.location);
+  if (resolved.kind != ResolvedAddress::Kind::File) return std::nullopt;
+  if (addressScheme(address) == "app-storage") return LocalAddress{resolved.location, AddressOrigin::Storage};
+  fs::path path = resolved.location;
+  std::error_code ec;
+  if (!path.has_extension() && !fs::exists(path, ec)) path += ".so";  // a bare module name
+  return LocalAddress{path.string(), AddressOrigin::Install};
 }
 
 }  // namespace rt
