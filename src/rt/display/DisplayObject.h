@@ -21,6 +21,7 @@ class Stage;
 class BitmapFilter;
 struct RenderRequest;
 struct ContentRaster;
+struct TintCache;
 
 class DisplayObject : public EventDispatcher {
  public:
@@ -120,6 +121,9 @@ class DisplayObject : public EventDispatcher {
   // Counts changes to the drawn content, so raster caches know when to redo their work.
   virtual unsigned contentGeneration() const { return 0; }
 
+  // The renderer's colour-transformed copy of this object's raster.
+  std::shared_ptr<TintCache>& tintCache() { return tintCache_; }
+
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
   const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
   virtual InteractiveObject* asInteractive() { return nullptr; }
@@ -132,7 +136,6 @@ class DisplayObject : public EventDispatcher {
 
  private:
   friend class DisplayObjectContainer;
-  friend class Renderer;
   void updateMatrixFromFields();
   Rectangle boundsIn(const DisplayObject* target, bool withStrokes) const;
 
@@ -150,6 +153,7 @@ class DisplayObject : public EventDispatcher {
   mutable int childIndex_ = -1;
   int maskUsers_ = 0;  // how many objects use this one as their mask  // the parent's cached index of this child
   Record props_;
+  std::shared_ptr<TintCache> tintCache_;
 };
 
 }  // namespace rt

@@ -12,11 +12,15 @@
 #include "rt/image/ImageCodec.h"
 #include "rt/log/Log.h"
 #include "rt/render/RenderContent.h"
+#include "rt/render/TintCache.h"
 
 namespace rt {
 namespace {
 
 constexpr int kMaxLayerSide = 8192;
+
+// Whether a colour transform needs more than a plain alpha paint.
+bool needsTint(const ColorTransform& ct) { return !ct.isAlphaOnly() || ct.alphaMultiplier > 1; }
 
 struct Walk {
   StageQuality quality;
@@ -39,8 +43,13 @@ void walkContents(DisplayObject& o, const Matrix& m, const ColorTransform& ct, c
     bool onScreen = (w.cull.isEmpty() || item.screenBounds.intersects(w.cull)) &&
                     (clip.isEmpty() || item.screenBounds.intersects(clip));
     if (onScreen) {
-      item.source = std::move(raster.surface);
-      item.color = ct;
+      if (needsTint(ct)) {
+        // Tinted once here and kept, so the draw is a plain copy.
+        item.source = tintedRaster(raster.surface, o.contentGeneration(), ct, o.tintCache());
+      } else {
+        item.source = std::move(raster.surface);
+        item.color = ct;
+      }
       item.clip = clip;
       item.smoothing = raster.smoothing && w.quality != StageQuality::Low;
       item.bestFilter = w.quality == StageQuality::Best;
@@ -122,19 +131,6 @@ void walk(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rec
   walkContents(o, m, ct, clip, w);
 }
 
-// A copy of the source with a colour transform applied to every pixel.
-SurfaceRef tinted(const SurfaceRef& source, const ColorTransform& ct) {
-  SurfaceRef out = SurfaceRef::create(source.width(), source.height());
-  source.flush();
-  for (int y = 0; y < source.height(); ++y) {
-    auto* in = reinterpret_cast<const std::uint32_t*>(source.data() + std::ptrdiff_t(y) * source.stride());
-    auto* o = reinterpret_cast<std::uint32_t*>(out.data() + std::ptrdiff_t(y) * out.stride());
-    for (int x = 0; x < source.width(); ++x) o[x] = ct.applyPremultiplied(in[x]);
-  }
-  out.markDirty();
-  return out;
-}
-
 bool isTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 
 }  // namespace
@@ -164,8 +160,8 @@ void Renderer::drawList(const DrawList& list, cairo_t* cr) {
     cairo_matrix_t cm{t.a, t.b, t.c, t.d, t.tx, t.ty};
     cairo_transform(cr, &cm);
     const ColorTransform& ct = item.color;
-    bool plainAlpha = ct.isAlphaOnly() && ct.alphaMultiplier <= 1;
-    SurfaceRef source = plainAlpha ? item.source : tinted(item.source, ct);
+    bool plainAlpha = !needsTint(ct);
+    SurfaceRef source = plainAlpha ? item.source : tintSurface(item.source, ct);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(source.get());
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(p, !smooth ? CAIRO_FILTER_NEAREST : item.bestFilter ? CAIRO_FILTER_BEST : CAIRO_FILTER_BILINEAR);

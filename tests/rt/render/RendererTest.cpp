@@ -116,6 +116,18 @@ TEST_F(Fixture, GlowAndColorMatrixFilters) {
   EXPECT_EQ(frame->getPixel32(5, 5), 0xFF0000FFu);
 }
 
+TEST_F(Fixture, TintFollowsChangesToTheBitmap) {
+  auto data = std::make_shared<BitmapData>(10, 10, false, 0xFF000000);
+  auto bitmap = std::make_shared<Bitmap>(data);
+  bitmap->setColorTransform(ColorTransform(1, 1, 1, 1, 0, 0, 200, 0));
+  stage->addChild(bitmap);
+  EXPECT_EQ(renderer.renderToBitmap(*stage)->getPixel32(5, 5), 0xFF0000C8u);
+  data->setPixel32(5, 5, 0xFFFF0000);
+  EXPECT_EQ(renderer.renderToBitmap(*stage)->getPixel32(5, 5), 0xFFFF00C8u);
+  bitmap->setColorTransform(ColorTransform(1, 1, 1, 1, 0, 100, 0, 0));
+  EXPECT_EQ(renderer.renderToBitmap(*stage)->getPixel32(5, 5), 0xFFFF6400u);
+}
+
 // A display object drawing through the render protocol alone, as text fields do.
 class Swatch : public DisplayObject {
  public:
