@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "rt/data/ByteOrderMark.h"
 #include "rt/log/Log.h"
 #include "rt/module/CodeDomain.h"
 #include "rt/net/Address.h"
@@ -174,7 +175,7 @@ void URLLoader::finish(LoadOutcome& outcome) {
   transfer_ = 0;
   if (outcome.kind == LoadOutcome::Kind::Loaded) {
     data_ = std::move(outcome.body);
-    if (dataFormat == DataFormat::Text && data_.starts_with("\xEF\xBB\xBF")) data_.erase(0, 3);
+    if (dataFormat == DataFormat::Text) data_.erase(0, data_.size() - withoutByteOrderMark(data_).size());
     if (dataFormat == DataFormat::Variables) variables_.decode(data_);
     Event complete(Event::COMPLETE);
     dispatchEvent(complete);

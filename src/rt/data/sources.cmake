@@ -1,0 +1,3 @@
+target_sources(skyrt PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Json.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Xml.cpp)
