@@ -12,6 +12,7 @@
 #include "rt/media/Sound.h"
 #include "rt/module/ModuleAddress.h"
 #include "rt/store/StorageFiles.h"
+#include "rt/text/TextField.h"
 #include "rt/value/Error.h"
 
 namespace rt {
@@ -61,6 +62,7 @@ class SceneBuilder {
       draw(shape->graphics(), n);
       object = shape;
     } else if (type == "bitmap") object = bitmap(n);
+    else if (type == "text") object = text(n);
     else malformed("unknown node type \"" + type + "\"");
     place(*object, n);
     return object;
@@ -153,6 +155,25 @@ class SceneBuilder {
     auto b = std::make_shared<Bitmap>(data);
     b->setSmoothing(n.value("smoothing", false));
     return b;
+  }
+
+  static std::shared_ptr<DisplayObject> text(const json& n) {
+    auto field = std::make_shared<TextField>();
+    TextFormat format;
+    if (n.contains("font")) format.font = n["font"].get<std::string>();
+    if (n.contains("size")) format.size = n["size"].get<double>();
+    if (n.contains("color")) format.color = color(n["color"]);
+    if (n.contains("bold")) format.bold = n["bold"].get<bool>();
+    if (n.contains("align")) format.align = n["align"].get<std::string>();
+    field->setDefaultTextFormat(format);
+    field->setWidth(n.value("width", 100.0));
+    field->setHeight(n.value("height", 20.0));
+    field->setMultiline(n.value("multiline", false));
+    field->setWordWrap(n.value("wordWrap", false));
+    if (n.value("input", false)) field->setType("input");
+    field->setMaxChars(n.value("maxChars", 0));
+    field->setText(n.value("text", std::string()));
+    return field;
   }
 
   // "graphics": [["fill", colour, alpha], ["line", thickness, colour, alpha], ["rect", x, y, w, h], ...]

@@ -5,6 +5,7 @@
 #include "rt/display/Shape.h"
 #include "rt/image/ImageCodec.h"
 #include "rt/module/LoaderFixture.h"
+#include "rt/text/TextField.h"
 
 namespace rt::test {
 namespace {
@@ -40,6 +41,8 @@ TEST_F(Content, ASceneBuildsItsNamedTree) {
       {"type": "shape", "name": "panel", "graphics": [["fill", "#ff0000"], ["rect", 0, 0, 50, 30], ["end"]]},
       {"type": "sprite", "name": "btn_play", "button": true, "alpha": 0.5,
        "graphics": [["fill", "0x00ff00", 0], ["circle", 0, 0, 10]]},
+      {"type": "text", "name": "player", "text": "Guest", "input": true, "maxChars": 12, "size": 18,
+       "color": "#112233", "width": 120, "height": 24},
       {"type": "clip", "name": "anim", "playing": false, "frames": [
         {"label": "intro", "children": [{"type": "shape", "name": "a"}]},
         {"children": [{"type": "shape", "name": "b"}], "stop": true}]}
@@ -52,7 +55,7 @@ TEST_F(Content, ASceneBuildsItsNamedTree) {
   auto* menu = loader->content()->asContainer();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->name(), "menu");
-  ASSERT_EQ(menu->numChildren(), 4);
+  ASSERT_EQ(menu->numChildren(), 5);
   auto logo = std::dynamic_pointer_cast<Bitmap>(menu->getChildByName("logo"));
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->x(), 10);
@@ -62,6 +65,13 @@ TEST_F(Content, ASceneBuildsItsNamedTree) {
   auto button = std::dynamic_pointer_cast<Sprite>(menu->getChildAt(2));
   EXPECT_TRUE(button->buttonMode());
   EXPECT_DOUBLE_EQ(button->alpha(), 0.5);
+  auto player = std::dynamic_pointer_cast<TextField>(menu->getChildByName("player"));
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->text(), "Guest");
+  EXPECT_TRUE(player->isInput());
+  EXPECT_EQ(player->maxChars(), 12);
+  EXPECT_EQ(player->textColor(), 0x112233u);
+  EXPECT_EQ(player->boxWidth(), 120);
   auto clip = std::dynamic_pointer_cast<MovieClip>(menu->getChildByName("anim"));
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->totalFrames(), 2);
