@@ -1,0 +1,107 @@
+// The reference scene in a real SDL window on an X server of our own, read back from the
+// server and compared with the golden picture.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "rt/render/ReferenceScene.h"
+#include "rt/app/Application.h"
+#include "rt/app/ImageCompare.h"
+#include "rt/display/Stage.h"
+
+// The X client libraries SDL loads and unloads again keep a few small allocations that the
+// leak checker cannot even name; the runtime's own code is leak-checked by the headless tests.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace rt {
+namespace {
+
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    if (::access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// An Xvfb on a display number it picks itself (-displayfd), stopped when the test ends.
+class OwnXServer {
+ public:
+  bool start() {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    pid_t child = ::fork();
+    if (child == 0) {
+      ::close(fds[0]);
+      std::string fd = std::to_string(fds[1]);
+      int devnull = ::open("/dev/null", O_WRONLY);
+      ::dup2(devnull, 2);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    pid_ = child;
+    char buf[16] = {};
+    ssize_t n = ::read(fds[0], buf, sizeof buf - 1);  // the display number, once it accepts clients
+    ::close(fds[0]);
+    if (n <= 0) return false;
+    display_ = ":" + std::to_string(std::atoi(buf));
+    return true;
+  }
+  ~OwnXServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+TEST(Window, ReferenceSceneReadBackFromTheXServerMatchesTheGolden) {
+  if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  OwnXServer server;
+  ASSERT_TRUE(server.start()) << "Xvfb did not start";
+  ::setenv("DISPLAY", server.display().c_str(), 1);
+  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+
+  auto dir = std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string capture = (dir / "window.png").string();
+  {
+    RuntimeOptions options;
+    options.size = WindowSize{testsupport::kReferenceWidth, testsupport::kReferenceHeight};
+    options.seed = 1;
+    Application app(makeSdlBackend(), options);
+    testsupport::buildReferenceScene(app.stage());
+    for (int i = 0; i < 10; ++i) app.runFrame();
+
+    std::string command = "xwd -silent -display " + server.display() + " -name Skyrend | convert xwd:- png:" + capture;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  SurfaceRef golden = loadPngSurface(testsupport::referenceGoldenPath());
+  ASSERT_TRUE(golden) << testsupport::referenceGoldenPath();
+  ImageDifference d = compareImages(loadPngSurface(capture), golden, 2);
+  EXPECT_TRUE(d.matches()) << "differing pixels " << d.pixelsOverTolerance << ", largest difference "
+                           << d.maxChannelDifference << (d.sameSize ? "" : ", other size") << "; see " << capture;
+  if (d.matches()) std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace rt
