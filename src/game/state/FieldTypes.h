@@ -13,6 +13,13 @@
 #include "rt/value/Error.h"
 #include "rt/value/Value.h"
 
+namespace rt {
+class DisplayObjectContainer;
+class BitmapData;
+class Bitmap;
+class SoundChannel;
+}  // namespace rt
+
 namespace skyrend::field {
 
 using Bool = bool;
@@ -26,6 +33,10 @@ using PointXY = rt::Point;
 // A runtime object held by reference (layers, pictures, channels).
 template <class T>
 using Ref = std::shared_ptr<T>;
+using Layer = Ref<rt::DisplayObjectContainer>;
+using Picture = Ref<rt::BitmapData>;
+using Bitmap = Ref<rt::Bitmap>;
+using Channel = Ref<rt::SoundChannel>;
 
 template <class T>
 T emptyValue() {

@@ -1,6 +1,6 @@
 #pragma once
 // The declared fields of GAME_ROOT, one X-macro list per concern: X(kind, NAME).
-// Kinds are those of state/FieldTypes.h (plus the object kinds of state/ObjectFields.h).
+// Kinds are those of state/FieldTypes.h.
 // Names not declared here live in the record's dynamic map.
 
 // Screen, quality and detail.
@@ -165,6 +165,65 @@
   X(Bool, SMOOTHING)             \
   X(Bool, BLOW_UP_CLOUDS)        \
   X(Bool, PRE_LOAD_BACKGROUNDS)
+
+// Layers, pictures and channels.
+#define SKYREND_OBJECT_FIELDS(X)                  \
+  X(Layer, CONTAINER)                             \
+  X(Layer, CONTAINER2)                            \
+  X(Layer, STAGE)                                 \
+  X(Layer, HUD)                                   \
+  X(Layer, BACKGROUND)                            \
+  X(Layer, CLOUDS)                                \
+  X(Layer, AREYOUSURE)                            \
+  X(Layer, AREYOUSURE_MENU)                       \
+  X(Layer, MENU1)                                 \
+  X(Layer, TRANSITIONS_LOOPMC)                    \
+  X(Layer, BUY_POWERUPS_SCREEN)                   \
+  X(Layer, BUY_POWERUPS_BUTTON)                   \
+  X(Layer, PICKUP_INFO_MC)                        \
+  X(Layer, RADAR)                                 \
+  X(Layer, ROCKET_MC)                             \
+  X(Layer, LIFE_HUD)                              \
+  X(Layer, SKIPTUT_BUTTON)                        \
+  X(Layer, STORYTELLER)                           \
+  X(Layer, STORYTELLER_OBJECTS)                   \
+  X(Layer, STORY_BEAM1)                           \
+  X(Layer, STORY_BEAM2)                           \
+  X(Layer, UNLOCKED_PLANE)                        \
+  X(Layer, MUTE_BUTTON)                           \
+  X(Layer, TABLET_CONTROL1)                       \
+  X(Layer, TABLET_CONTROL2)                       \
+  X(Layer, PLAYER)                                \
+  X(Layer, PRE_RENDER_SCREEN_MC)                  \
+  X(Layer, PAUSE_MC)                              \
+  X(Layer, PAUSE_MEN)                             \
+  X(Layer, BLACK_MC)                              \
+  X(Layer, SLIDERBOX)                             \
+  X(Layer, ON_CLOSE_MC)                           \
+  X(Channel, GAME_MUSIC)                          \
+  X(Channel, UNLOCKED_MUSIC)                      \
+  X(Picture, FIREBUTTON_MC_BITMAPDATA)            \
+  X(Picture, BACK_BUTTON_BMP)                     \
+  X(Picture, MUTE_BUTTON_BMP)                     \
+  X(Picture, TUT_BMP)                             \
+  X(Picture, TUT_DEVICE_BMP1)                     \
+  X(Picture, TUT_DEVICE_BMP2)                     \
+  X(Picture, TUT_THUMB_BMP1)                      \
+  X(Picture, TUT_THUMB_BMP2)                      \
+  X(Picture, BULLET_HOLES_BMP)                    \
+  X(Picture, FLIPBOOK_BMP1)                       \
+  X(Picture, FLIPBOOK_BMP2)                       \
+  X(Picture, FLIPBOOK_BMP3)                       \
+  X(Picture, FLIPBOOK_BMP4)                       \
+  X(Picture, vidBMPData)                          \
+  X(Picture, BMPD)                                \
+  X(Picture, noiseBitmap)                         \
+  X(Bitmap, vidBMP)                               \
+  X(Bitmap, BMPBitmap)
+
+#define SKYREND_ALL_FIELDS(X) \
+  SKYREND_VALUE_FIELDS(X)     \
+  SKYREND_OBJECT_FIELDS(X)
 
 #define SKYREND_VALUE_FIELDS(X) \
   SKYREND_SCREEN_FIELDS(X)      \

@@ -1,5 +1,10 @@
 #include "game/state/GameState.h"
 
+#include "rt/display/Bitmap.h"
+#include "rt/display/BitmapData.h"
+#include "rt/display/DisplayObjectContainer.h"
+#include "rt/media/Sound.h"
+
 namespace skyrend {
 
 namespace {
@@ -19,7 +24,7 @@ const AccessorTable& accessors() {
   t.emplace(#name, Accessor{[](const GameState& g) { return field::toValue(g.name); },  \
                             [](GameState& g, const rt::Value& v) { field::assign(g.name, v); }, \
                             [](GameState& g) { g.name = field::emptyValue<field::kind>(); }});
-    SKYREND_VALUE_FIELDS(SKYREND_ACCESSOR)
+    SKYREND_ALL_FIELDS(SKYREND_ACCESSOR)
 #undef SKYREND_ACCESSOR
     return t;
   }();

@@ -20,7 +20,7 @@ class GameState {
   virtual ~GameState() = default;
 
 #define SKYREND_DECLARE_FIELD(kind, name) field::kind name = field::emptyValue<field::kind>();
-  SKYREND_VALUE_FIELDS(SKYREND_DECLARE_FIELD)
+  SKYREND_ALL_FIELDS(SKYREND_DECLARE_FIELD)
 #undef SKYREND_DECLARE_FIELD
 
   // By name. Reading a name never written gives none.

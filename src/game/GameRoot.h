@@ -1,0 +1,36 @@
+#pragma once
+// GAME_ROOT: the game module's root display object, the owner of every game routine and
+// the one record of game state. Frame 1 runs GAME_BOOT and stops; moving to frame 2 runs
+// GAME_SETUP once.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "game/state/GameState.h"
+#include "rt/app/Random.h"
+#include "rt/display/MovieClip.h"
+
+namespace rt {
+class Sound;
+}
+
+namespace skyrend {
+
+class GameRoot : public rt::MovieClip, public GameState {
+ public:
+  GameRoot();
+  std::string className() const override { return "GAME_ROOT"; }
+
+  // The one random source of the game (the application's seeded one unless a test gives another).
+  rt::Random& random() { return *random_; }
+  void useRandom(rt::Random& random) { random_ = &random; }
+
+  // Sounds made from the catalogue, kept for the run (music and effects apart).
+  std::unordered_map<std::string, std::shared_ptr<rt::Sound>> musicCache;
+  std::unordered_map<std::string, std::shared_ptr<rt::Sound>> effectCache;
+
+ private:
+  rt::Random* random_;
+};
+
+}  // namespace skyrend

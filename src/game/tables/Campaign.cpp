@@ -1,0 +1,215 @@
+#include "game/tables/Campaign.h"
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/GameRoot.h"
+#include "game/placeholders/Placeholders.h"
+#include "game/sound/Sound.h"
+#include "game/tables/Stories.h"
+
+namespace skyrend {
+
+namespace {
+
+using Step = std::function<void(GameRoot&)>;
+
+Step date(const char* place, const char* month) {
+  return [=](GameRoot& g) { CINEMATICS_DATE(g, place, month); };
+}
+Step level(const char* id, bool withStory, const char* post = "") {
+  return [=](GameRoot& g) { CREATE_LEVEL(g, id, withStory, post); };
+}
+Step video(const char* clip) {
+  return [=](GameRoot& g) { OPEN_VIDEO(g, clip, *stories::narration(clip)); };
+}
+Step balloon(const char* rival1, const char* player, const char* rival2, const char* rival3, const char* location,
+             const char* weather, const char* time, int battle) {
+  return [=](GameRoot& g) {
+    g.BALLOON_BATTLE_CAMPAIGN = true;
+    // The story's rocket hint follows the steering mode in force when the script was built.
+    CREATE_BALLOON_BATTLE(g, rival1, player, rival2, rival3, location, weather, time,
+                          stories::balloonStory(battle, g.ACCELEROMETER_SUPPORTED), true);
+  };
+}
+
+std::vector<Step> script() {
+  return {
+      date("THE NETHERLANDS", "MAY 1940"),
+      level("1", true, "NOSTATS"),
+      level("38", true),
+      video("netherlands"),
+      level("3", true, "NOSTATS"),
+      level("4", true),
+      level("2", true),
+      level("6", false),
+      level("7", true),
+      level("10", true),
+      date("THE ARDENNES, BELGIUM", "MAY 1940"),
+      level("26", true),
+      level("27", true),
+      level("43", true),
+      balloon("MS_406", "BF109", "MS_406", "MS_406", "THE_ARDENNES", "clouds2.png", "DAWN", 1),
+      video("dunkirk"),
+      date("DUNKIRK, FRANCE", "JUNE 1940"),
+      level("12", true),
+      level("14", true),
+      level("16", false),
+      level("28", false),
+      video("britain"),
+      date("ENGLISH CHANNEL", "AUGUST 1940"),
+      level("18", false),
+      level("42", true),
+      date("ENGLISH COAST", "SEPTEMBER 1940"),
+      level("20", false),
+      level("25", true),
+      level("21", true),
+      balloon("HURRICANE", "BEAUFIGHTER", "HURRICANE", "SPITFIRE", "ENGLISH_COAST", "clouds3.png", "MIDDAY", 2),
+      level("24", true),
+      video("britain2"),
+      level("29", true),
+      date("NORMANDY, FRANCE, D-DAY", "JUNE 1944"),
+      level("47", true),
+      video("normandy"),
+      level("23", true, "NOSTATS"),
+      level("13", true),
+      level("17", true),
+      date("FRANCE", "JULY 1944"),
+      level("30", true, "NOSTATS"),
+      level("31", true),
+      level("48", true),
+      level("33", true),
+      date("ENGLAND", "OCTOBER 1944"),
+      level("34", true, "NOSTATS"),
+      level("35", true),
+      video("ardennes"),
+      date("THE ARDENNES, BELGIUM", "JANUARY 1945"),
+      level("36", true),
+      level("37", true),
+      date("GERMANY", "APRIL 1945"),
+      level("8", true),
+      level("39", true),
+      level("40", true),
+      level("41", true),
+      date("EUROPE", "MAY 1945"),
+      video("free"),
+      [](GameRoot& g) { BONUS_AIRCRAFT(g); },
+      [](GameRoot& g) { CAMPAIGN_END(g); },
+  };
+}
+
+void runStep(GameRoot& g, std::size_t index) {
+  rt::Value step = g.CINEMATS->at(index);
+  step.asFn()({});
+}
+
+// Runs `body` with DETECT_LEVEL set, clearing it afterwards whatever happens.
+template <class Body>
+auto dryRun(GameRoot& g, Body body) {
+  struct Clear {
+    GameRoot& g;
+    ~Clear() { g.DETECT_LEVEL = false; }
+  } clear{g};
+  g.DETECT_LEVEL = true;
+  return body();
+}
+
+}  // namespace
+
+void BUILD_CINEMATS(GameRoot& g) {
+  auto steps = rt::makeList();
+  GameRoot* game = &g;
+  for (Step& step : script()) {
+    steps->push_back(rt::Fn([game, step](const rt::Args&) {
+      step(*game);
+      return rt::Value();
+    }));
+  }
+  g.CINEMATS = steps;
+}
+
+rt::Value GET_NEXT_LEVEL(GameRoot& g) {
+  return dryRun(g, [&] {
+    g.NEXT_LEVEL_NUMBER.reset();
+    double start = g.CINEMATICS_CNT;
+    for (std::size_t i = std::isnan(start) || start < 0 ? 0 : std::size_t(start); i < g.CINEMATS->size(); ++i) {
+      runStep(g, i);
+      if (g.NEXT_LEVEL_NUMBER) break;
+    }
+    return field::toValue(g.NEXT_LEVEL_NUMBER);
+  });
+}
+
+rt::List GET_BALLOONBATTLE_INDEXES(GameRoot& g) {
+  return dryRun(g, [&] {
+    auto indexes = rt::makeList();
+    for (std::size_t i = 0; i < g.CINEMATS->size(); ++i) {
+      g.BALLOON_BATTLE_CAMPAIGN = false;
+      runStep(g, i);
+      if (g.BALLOON_BATTLE_CAMPAIGN) indexes->push_back(int(i));
+    }
+    return indexes;
+  });
+}
+
+rt::List GET_BOSSLEVEL_INDEXES(GameRoot& g) {
+  static const std::set<std::string> kBossMissions = {"10", "28", "29", "33", "41"};
+  return dryRun(g, [&] {
+    auto pairs = rt::makeList();
+    for (std::size_t i = 0; i < g.CINEMATS->size(); ++i) {
+      g.NEXT_LEVEL_NUMBER = "0";
+      runStep(g, i);
+      if (kBossMissions.count(*g.NEXT_LEVEL_NUMBER)) pairs->push_back(rt::makeList({int(i), false}));
+    }
+    return pairs;
+  });
+}
+
+void CINEMATICS_DATE(GameRoot& g, std::string_view place, std::string_view month, bool asStep) {
+  if (g.DETECT_LEVEL) return;
+  CINEMATICS_DATE_SHOW(g, place, month, asStep);
+}
+
+void CREATE_LEVEL(GameRoot& g, std::string_view levelId, bool withStory, std::string_view postMission) {
+  if (g.DETECT_LEVEL) {
+    g.NEXT_LEVEL_NUMBER = std::string(levelId);
+    return;
+  }
+  CREATE_LEVEL_BUILD(g, levelId, withStory, postMission);
+}
+
+void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view rival1, std::string_view player, std::string_view rival2,
+                           std::string_view rival3, std::string_view location, std::string_view weather,
+                           std::string_view timeOfDay, std::string_view story, bool withStory) {
+  if (g.DETECT_LEVEL) {
+    g.NEXT_LEVEL_NUMBER = "_BALLOON";
+    auto table = rt::makeList({rt::makeList({location})});
+    for (auto [lnk, controller] : {std::pair{rival1, "COMPUTER"}, {player, "PLAYER"}, {rival2, "COMPUTER"}, {rival3, "COMPUTER"}})
+      table->push_back(rt::makeList({lnk, controller, 0, 10}));
+    g.setMissionTable("_BALLOON", table);
+    return;
+  }
+  CREATE_BALLOON_BATTLE_START(g, {rival1, player, rival2, rival3}, {location, weather, timeOfDay}, story, withStory);
+}
+
+void OPEN_VIDEO(GameRoot& g, std::string_view clip, std::string_view narration) {
+  if (g.DETECT_LEVEL) return;
+  OPEN_VIDEO_PLAY(g, clip, narration);
+}
+
+void BONUS_AIRCRAFT(GameRoot& g) {
+  if (g.DETECT_LEVEL) return;
+  BONUS_AIRCRAFT_UNLOCK(g);
+}
+
+void CAMPAIGN_END(GameRoot& g) {
+  if (g.DETECT_LEVEL) return;
+  MUZIEK_FADEOUT(g, g.UNLOCKED_MUSIC, 1000, "UNLOCKED_MUSIC");
+  TITLE_SCREEN(g);
+  VRK_CREDITS(g, false);
+}
+
+}  // namespace skyrend
