@@ -1,0 +1,157 @@
+// The skyrend executable run as a process: options, exit statuses, screenshots, log file and
+// scripted input.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
+class SkyrendCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("skyrend-cli-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+
+  Outcome run(std::vector<std::string> args) const {
+    std::string outPath = path("output.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    // Storage in the test's folder, so a run never touches the user's data.
+    args.insert(args.begin(), {SKYREND_EXE, "--storage", path("storage")});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    Outcome result;
+    if (posix_spawn(&pid, SKYREND_EXE, &actions, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream out(outPath);
+    std::stringstream text;
+    text << out.rdbuf();
+    result.output = text.str();
+    return result;
+  }
+
+  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+
+  // Width and height from a PNG's header; 0x0 when it is not one.
+  static std::pair<int, int> pngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+  }
+
+  fs::path dir;
+};
+
+TEST_F(SkyrendCli, HeadlessScreenshotOfTheEmptyStage) {
+  Outcome r = run({"--headless", "--frames", "3", "--screenshot", "2:" + path("out.png")});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(pngSize(path("out.png")), std::make_pair(1024, 600));
+}
+
+TEST_F(SkyrendCli, SizeAndSeveralScreenshots) {
+  Outcome r = run({"--headless", "--size", "320x200", "--frames=2", "--screenshot", "1:" + path("a.png"), "--screenshot",
+               "2:" + path("b.png"), "--seed", "42"});
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(pngSize(path("a.png")), std::make_pair(320, 200));
+  EXPECT_EQ(pngSize(path("b.png")), std::make_pair(320, 200));
+}
+
+TEST_F(SkyrendCli, BadCommandLinesExitWithStatusTwoNamingTheOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--headless", "--frames", "3", "--screenshot", "4:x.png"}, "--screenshot"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "three"}, "--frames"},
+      {{"--frames"}, "--frames"},
+      {{"--screenshot", "x.png"}, "--screenshot"},
+      {{"--screenshot", "0:x.png"}, "--screenshot"},
+      {{"--size", "1024"}, "--size"},
+      {{"--size", "0x600"}, "--size"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--server", "ftp://example.org"}, "--server"},
+      {{"--storage", ""}, "--storage"},
+      {{"--headless=yes"}, "--headless"},
+      {{"--headless", "--input", "/nonexistent/input.txt"}, "--input"},
+      {{"--headless", "--log", "/nonexistent/dir/log.txt"}, "--log"},
+      {{"stray"}, "stray"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    Outcome r = run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find(c.named), std::string::npos) << r.output;
+  }
+}
+
+TEST_F(SkyrendCli, HelpListsTheOptions) {
+  Outcome r = run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--headless", "--frames", "--screenshot", "--size", "--input", "--seed", "--storage",
+                             "--descriptor", "--log", "--app-dir", "--sim", "--server"})
+    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+TEST_F(SkyrendCli, UncancelledBackKeyEndsAHeadlessRunAndTheLogFileGrows) {
+  write("input.txt", "# the Back key at frame 5\n5 key down 16777238\n");
+  write("run.log", "earlier line\n");
+  for (int i = 0; i < 2; ++i) {
+    Outcome r = run({"--headless", "--input", path("input.txt"), "--log", path("run.log")});
+    EXPECT_EQ(r.status, 0) << r.output;
+  }
+  std::ifstream log(path("run.log"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"earlier line", "application exit 0", "application exit 0"}));
+}
+
+TEST_F(SkyrendCli, BadInputScriptLineIsABadValue) {
+  write("input.txt", "1 pointer down 10 10\n2 pointer sideways 1 1\n");
+  Outcome r = run({"--headless", "--frames", "3", "--input", path("input.txt")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("line 2"), std::string::npos) << r.output;
+}
+
+TEST_F(SkyrendCli, UnwritableScreenshotFailsTheRun) {
+  Outcome r = run({"--headless", "--frames", "1", "--screenshot", "1:/nonexistent/dir/out.png"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("/nonexistent/dir/out.png"), std::string::npos) << r.output;
+}
+
+}  // namespace
