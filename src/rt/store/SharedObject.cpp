@@ -55,6 +55,8 @@ class SqliteFailure : public std::runtime_error {
  public:
   SqliteFailure(const std::string& what, int code = SQLITE_ERROR) : std::runtime_error(what), code(code) {}
   static SqliteFailure from(sqlite3* db) { return SqliteFailure(sqlite3_errmsg(db), sqlite3_errcode(db)); }
+  // The file itself is bad (as opposed to busy, unwritable or full): it is set aside.
+  bool damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
   int code;
 };
 
@@ -66,6 +68,24 @@ int intPragma(sqlite3* db, const char* sql) {
   Statement s(db, sql);
   if (s.rc != SQLITE_OK || sqlite3_step(s.stmt) != SQLITE_ROW) throw SqliteFailure::from(db);
   return sqlite3_column_int(s.stmt, 0);
+}
+
+RecordData readEntries(sqlite3* db) {
+  RecordData entries;
+  Statement rows(db, "SELECT key, value FROM entries");
+  if (rows.rc != SQLITE_OK) throw SqliteFailure::from(db);
+  int rc;
+  while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0)), sqlite3_column_bytes(rows.stmt, 0));
+    const char* bytes = static_cast<const char*>(sqlite3_column_blob(rows.stmt, 1));
+    try {
+      entries[key] = decodeValue(std::string_view(bytes ? bytes : "", sqlite3_column_bytes(rows.stmt, 1)));
+    } catch (const Error& e) {
+      throw SqliteFailure(e.message() + " (key " + key + ")", SQLITE_CORRUPT);
+    }
+  }
+  if (rc != SQLITE_DONE) throw SqliteFailure::from(db);
+  return entries;
 }
 
 std::string timestamp() {
@@ -89,12 +109,17 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::shared_ptr<SharedObject> store(new SharedObject(name, (dir / fileNameFor(name)).string()));
-  if (std::string reason = store->open(); !reason.empty()) {
-    store->setAside(reason);
-    if (std::string again = store->open(); !again.empty()) {
-      log("Cannot open local store " + name + ": " + again);
-      throw Error("Cannot create SharedObject.", 2134);
+  try {
+    try {
+      store->open();
+    } catch (const SqliteFailure& failure) {
+      if (!failure.damaged()) throw;
+      store->setAside(failure.what());
+      store->open();
     }
+  } catch (const SqliteFailure& failure) {
+    log("Cannot open local store " + name + ": " + failure.what());
+    throw Error("Cannot create SharedObject.", 2134);
   }
   stores[name] = store;
   return store;
@@ -104,7 +129,7 @@ SharedObject::SharedObject(std::string name, std::string path) : name_(std::move
 
 SharedObject::~SharedObject() {
   try {
-    write();
+    if (db_) write();
   } catch (const std::exception& e) {
     log("Local store " + name_ + " lost its last changes: " + e.what());
   }
@@ -113,42 +138,32 @@ SharedObject::~SharedObject() {
   if (auto it = stores.find(name_); it != stores.end() && it->second.expired()) stores.erase(it);
 }
 
-std::string SharedObject::open() {
-  data_->clear();
+void SharedObject::open() {
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    std::string reason = db_ ? sqlite3_errmsg(db_) : "out of memory";
+    SqliteFailure failure = db_ ? SqliteFailure::from(db_) : SqliteFailure("out of memory", SQLITE_NOMEM);
     closeDatabase();
-    return reason;
+    throw failure;
   }
   try {
     sqlite3_busy_timeout(db_, 2000);
     exec(db_, "PRAGMA journal_mode=WAL");
     exec(db_, "PRAGMA synchronous=FULL");
     int format = intPragma(db_, "PRAGMA user_version");
-    if (format > kFormat) throw SqliteFailure("written in format " + std::to_string(format) + ", newer than " + std::to_string(kFormat));
+    if (format > kFormat)
+      throw SqliteFailure("written in format " + std::to_string(format) + ", newer than " + std::to_string(kFormat), SQLITE_CORRUPT);
     if (format == 0) {
       exec(db_, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
       exec(db_, "PRAGMA user_version=" + std::to_string(kFormat));
     }
     Statement check(db_, "PRAGMA quick_check");
-    if (check.rc != SQLITE_OK || sqlite3_step(check.stmt) != SQLITE_ROW ||
-        std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) != "ok")
-      throw SqliteFailure("integrity check failed");
-    Statement rows(db_, "SELECT key, value FROM entries");
-    if (rows.rc != SQLITE_OK) throw SqliteFailure::from(db_);
-    int rc;
-    while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
-      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0)), sqlite3_column_bytes(rows.stmt, 0));
-      const char* bytes = static_cast<const char*>(sqlite3_column_blob(rows.stmt, 1));
-      (*data_)[key] = decodeValue(std::string_view(bytes ? bytes : "", sqlite3_column_bytes(rows.stmt, 1)));
-    }
-    if (rc != SQLITE_DONE) throw SqliteFailure::from(db_);
-  } catch (const std::exception& e) {
-    data_->clear();
+    if (check.rc != SQLITE_OK || sqlite3_step(check.stmt) != SQLITE_ROW) throw SqliteFailure::from(db_);
+    if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) != "ok")
+      throw SqliteFailure("integrity check failed", SQLITE_CORRUPT);
+    *data_ = readEntries(db_);
+  } catch (const SqliteFailure&) {
     closeDatabase();
-    return e.what();
+    throw;
   }
-  return {};
 }
 
 void SharedObject::closeDatabase() {
@@ -197,25 +212,24 @@ void SharedObject::write() {
 std::string SharedObject::flush(int) {
   try {
     write();
-    return FLUSHED;
   } catch (const SqliteFailure& failure) {
-    if (failure.code != SQLITE_CORRUPT && failure.code != SQLITE_NOTADB) {
+    if (!failure.damaged()) {
       log("Unable to flush local store " + name_ + ": " + failure.what());
       throw Error("Unable to flush SharedObject.", 2130);
     }
     recoverFromDamage(failure.what());
-    return FLUSHED;
   }
+  return FLUSHED;
 }
 
 void SharedObject::recoverFromDamage(const std::string& reason) {
   // The file was damaged while open: keep it aside and write the record into a fresh one.
+  // open() only replaces data_ when it succeeds, so the record survives either way.
   RecordData pending = *data_;
   setAside(reason);
-  std::string again = open();
-  *data_ = std::move(pending);
   try {
-    if (!again.empty()) throw SqliteFailure(again);
+    open();
+    *data_ = std::move(pending);
     write();
   } catch (const SqliteFailure& failure) {
     log("Unable to flush local store " + name_ + ": " + failure.what());

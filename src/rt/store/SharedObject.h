@@ -38,8 +38,8 @@ class SharedObject {
  private:
   SharedObject(std::string name, std::string path);
 
-  // Opens the file and reads it into data_; returns the reason it could not.
-  std::string open();
+  // Opens the file and reads it into data_, which it leaves alone when it fails.
+  void open();
   void closeDatabase();
   void setAside(const std::string& reason);
   void write();

@@ -47,7 +47,7 @@ void syncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-bool isSafeStorageName(std::string_view name) {
+bool staysInsideDirectory(std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos || name.front() == '/') return false;
   for (const auto& part : fs::path(std::string(name))) {
     if (part == "..") return false;
@@ -56,7 +56,7 @@ bool isSafeStorageName(std::string_view name) {
 }
 
 std::string storageFilePath(std::string_view name) {
-  if (!isSafeStorageName(name)) {
+  if (!staysInsideDirectory(name)) {
     logRefusal(name);
     throw SecurityError("Storage file name refused: " + printable(name));
   }
@@ -99,7 +99,7 @@ void writeStorageFile(std::string_view name, std::string_view bytes) {
 }
 
 bool deleteStorageFile(std::string_view name) {
-  if (!isSafeStorageName(name)) {
+  if (!staysInsideDirectory(name)) {
     logRefusal(name);
     return false;
   }
@@ -110,7 +110,7 @@ bool deleteStorageFile(std::string_view name) {
 }
 
 bool storageFileExists(std::string_view name) {
-  if (!isSafeStorageName(name)) {
+  if (!staysInsideDirectory(name)) {
     logRefusal(name);
     return false;
   }

@@ -10,8 +10,8 @@ namespace rt {
 
 // The full path of a storage file; throws SecurityError for a refused name.
 std::string storageFilePath(std::string_view name);
-// Whether the name stays inside the storage directory.
-bool isSafeStorageName(std::string_view name);
+// Whether a relative name stays inside the directory it is resolved against.
+bool staysInsideDirectory(std::string_view name);
 
 // The whole file; throws IOError when it cannot be read.
 std::string readStorageFile(std::string_view name);

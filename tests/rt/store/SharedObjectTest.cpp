@@ -136,6 +136,23 @@ TEST_F(SharedObjectTest, FileFromANewerFormatIsSetAside) {
   EXPECT_TRUE(loggedContaining("newer"));
 }
 
+TEST_F(SharedObjectTest, FileHeldByAnotherProgramIsNotSetAside) {
+  {
+    auto store = SharedObject::getLocal("skyrend_save");
+    (*store->data())["level"] = 3;
+    store->flush();
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(storeFile("skyrend_save").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(SharedObject::getLocal("skyrend_save"), rt::Error);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  EXPECT_TRUE(setAsideFiles().empty()) << "a busy file is not a damaged one";
+  EXPECT_EQ(SharedObject::getLocal("skyrend_save")->data()->at("level"), Value(3));
+}
+
 TEST_F(SharedObjectTest, StoredValueWithDamagedBytesSetsTheWholeStoreAside) {
   {
     auto store = SharedObject::getLocal("skyrend_save");
