@@ -1,6 +1,7 @@
 #include "rt/net/URLLoader.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -111,8 +112,10 @@ std::string encodedData(const URLRequest& request) {
 }
 
 LoadOutcome readFile(std::uint64_t id, const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {id, LoadOutcome::Kind::Failed, 0, {}, "no such file"};
   std::ifstream in(path, std::ios::binary);
-  if (!in) return {id, LoadOutcome::Kind::Failed, 0, {}, "no such file"};
+  if (!in) return {id, LoadOutcome::Kind::Failed, 0, {}, "cannot open"};
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) return {id, LoadOutcome::Kind::Failed, 0, {}, "read failed"};
@@ -128,6 +131,7 @@ void URLLoader::load(const URLRequest& request) {
     if (h.name.empty() || breaksHeader(h.name) || breaksHeader(h.value) || h.name.find(':') != std::string::npos)
       throw ArgumentError("Error #2096: The HTTP request header " + h.name + " cannot be set.", 2096);
   }
+  if (breaksHeader(request.contentType)) throw ArgumentError("Error #2096: The content type cannot be set.", 2096);
   close();
   url_ = request.url;
   data_.clear();

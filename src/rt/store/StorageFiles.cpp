@@ -65,8 +65,10 @@ std::string storageFilePath(std::string_view name) {
 
 std::string readStorageFile(std::string_view name) {
   std::string path = storageFilePath(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw IOError("Cannot read storage file " + std::string(name), 2032);
+  std::error_code ec;
+  std::ifstream in;
+  if (fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) throw IOError("Cannot read storage file " + std::string(name), 2032);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw IOError("Cannot read storage file " + std::string(name), 2032);

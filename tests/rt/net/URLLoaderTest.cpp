@@ -189,6 +189,7 @@ TEST_F(URLLoaderTest, FilesAndAddressFormsAreDeliveredInTheNetworkPhase) {
       {"ads/adverts-desktop.xml", "complete", "<ads/>"},
       {"app-storage:/daily.xml", "complete", "<daily/>"},
       {"missing.xml", "ioError", ""},
+      {"ads", "ioError", ""},
       {"app-storage:/missing.xml", "ioError", ""},
       {"../secret.txt", "securityError", ""},
       {"app-storage:/../secret.txt", "securityError", ""},
@@ -245,6 +246,9 @@ TEST_F(URLLoaderTest, HeaderThatWouldSplitTheRequestIsRefused) {
   rt::URLLoader loader;
   rt::URLRequest request(url("/api/logStat"));
   request.requestHeaders = {{"X-Ok", "1\r\nX-Injected: 2"}};
+  EXPECT_THROW(loader.load(request), rt::ArgumentError);
+  request.requestHeaders.clear();
+  request.contentType = "text/plain\r\nX-Injected: 2";
   EXPECT_THROW(loader.load(request), rt::ArgumentError);
   EXPECT_FALSE(loader.loading());
 }

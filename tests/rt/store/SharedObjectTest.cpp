@@ -22,6 +22,19 @@ namespace fs = std::filesystem;
 class SharedObjectTest : public rt::test::StorageFixture {
  protected:
   fs::path storeFile(const std::string& name) const { return dir_.path() / "stores" / (name + ".db"); }
+  void saveTwoFields() {
+    auto store = SharedObject::getLocal("skyrend_save");
+    (*store->data())["a"] = 1;
+    (*store->data())["b"] = 2;
+    store->flush();
+  }
+  // Alters the closed store file behind the runtime's back.
+  void changeFile(const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(storeFile("skyrend_save").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+  }
   std::vector<fs::path> setAsideFiles() const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir_.path() / "stores"))
@@ -120,28 +133,25 @@ TEST_F(SharedObjectTest, DamagedFileIsSetAsideAndTheNextFlushWorks) {
   EXPECT_EQ(SharedObject::getLocal("skyrend_save")->data()->at("level"), Value(12));
 }
 
-TEST_F(SharedObjectTest, FileFromANewerFormatIsSetAside) {
-  {
-    auto store = SharedObject::getLocal("skyrend_save");
-    (*store->data())["level"] = 3;
-    store->flush();
+TEST_F(SharedObjectTest, FileFromANewerFormatOrWithADamagedValueIsSetAsideWhole) {
+  struct Case {
+    const char* change;
+    const char* logged;
+  } cases[] = {
+      {"PRAGMA user_version=99", "newer"},
+      {"UPDATE entries SET value = x'03ff' WHERE key = 'b'", "damaged (key b)"},
+  };
+  for (const auto& c : cases) {
+    saveTwoFields();
+    changeFile(c.change);
+    EXPECT_TRUE(SharedObject::getLocal("skyrend_save")->data()->empty()) << "never a part of a store: " << c.change;
+    EXPECT_TRUE(loggedContaining(c.logged)) << c.change;
   }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(storeFile("skyrend_save").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-
-  EXPECT_TRUE(SharedObject::getLocal("skyrend_save")->data()->empty());
-  EXPECT_EQ(setAsideFiles().size(), 1u);
-  EXPECT_TRUE(loggedContaining("newer"));
+  EXPECT_EQ(setAsideFiles().size(), std::size(cases));
 }
 
 TEST_F(SharedObjectTest, FileHeldByAnotherProgramIsNotSetAside) {
-  {
-    auto store = SharedObject::getLocal("skyrend_save");
-    (*store->data())["level"] = 3;
-    store->flush();
-  }
+  saveTwoFields();
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(storeFile("skyrend_save").c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -150,23 +160,7 @@ TEST_F(SharedObjectTest, FileHeldByAnotherProgramIsNotSetAside) {
   sqlite3_close(other);
 
   EXPECT_TRUE(setAsideFiles().empty()) << "a busy file is not a damaged one";
-  EXPECT_EQ(SharedObject::getLocal("skyrend_save")->data()->at("level"), Value(3));
-}
-
-TEST_F(SharedObjectTest, StoredValueWithDamagedBytesSetsTheWholeStoreAside) {
-  {
-    auto store = SharedObject::getLocal("skyrend_save");
-    (*store->data())["a"] = 1;
-    (*store->data())["b"] = 2;
-    store->flush();
-  }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(storeFile("skyrend_save").c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE entries SET value = x'03ff' WHERE key = 'b'", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-
-  EXPECT_TRUE(SharedObject::getLocal("skyrend_save")->data()->empty()) << "never a part of a store";
-  EXPECT_EQ(setAsideFiles().size(), 1u);
+  EXPECT_EQ(SharedObject::getLocal("skyrend_save")->data()->at("b"), Value(2));
 }
 
 // The child flushes generation after generation and reports each flush that returned; the

@@ -28,6 +28,7 @@ TEST_F(StorageFilesTest, WriteReadReplaceDelete) {
   EXPECT_FALSE(rt::storageFileExists(".uniqid"));
   EXPECT_TRUE(rt::deleteStorageFile(".uniqid")) << "already gone counts as deleted";
   EXPECT_THROW(rt::readStorageFile(".uniqid"), rt::IOError);
+  EXPECT_THROW(rt::readStorageFile("daily"), rt::IOError) << "a folder is not a file";
 }
 
 TEST_F(StorageFilesTest, NamesThatLeaveTheDirectoryAreRefused) {
