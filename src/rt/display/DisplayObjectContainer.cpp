@@ -201,7 +201,8 @@ Rectangle DisplayObjectContainer::subtreeBounds(bool withStrokes) const {
 
 bool DisplayObjectContainer::hitsSubtree(const Point& local, bool shapeFlag) const {
   for (const auto& child : children_) {
-    if (!child->visible() || child->isMask()) continue;
+    // A child squashed to nothing (scale 0) has no area to hit.
+    if (!child->visible() || child->isMask() || child->matrix_.determinant() == 0) continue;
     Point p = child->placementMatrix().inverted().transformPoint(local);
     if (child->hasScrollRect_ && !child->scrollRect_.containsPoint(p)) continue;
     if (child->hitsSubtree(p, shapeFlag)) return true;
@@ -213,7 +214,7 @@ InteractiveObject* DisplayObjectContainer::pick(const Point& local, bool& landed
   landed = false;
   for (int i = numChildren() - 1; i >= 0; --i) {
     DisplayObject* child = children_[i].get();
-    if (!child->visible() || child->isMask()) continue;
+    if (!child->visible() || child->isMask() || child->matrix_.determinant() == 0) continue;
     Point p = child->placementMatrix().inverted().transformPoint(local);
     if (child->hasScrollRect_ && !child->scrollRect_.containsPoint(p)) continue;
     if (child->mask()) {

@@ -10,6 +10,10 @@ SurfaceRef SurfaceRef::create(int width, int height) {
   return adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, width), std::max(1, height)));
 }
 
+SurfaceRef SurfaceRef::wrap(unsigned char* pixels, int width, int height, int stride) {
+  return adopt(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride));
+}
+
 SurfaceRef::SurfaceRef(const SurfaceRef& o) : s_(o.s_ ? cairo_surface_reference(o.s_) : nullptr) {}
 
 SurfaceRef::~SurfaceRef() {

@@ -20,6 +20,8 @@ class SurfaceRef {
   }
   // A new zero-filled (transparent) ARGB32 image surface; a size under 1 becomes 1.
   static SurfaceRef create(int width, int height);
+  // A surface over pixels owned elsewhere (an SDL window surface), which must outlive it.
+  static SurfaceRef wrap(unsigned char* pixels, int width, int height, int stride);
   SurfaceRef(const SurfaceRef& o);
   SurfaceRef(SurfaceRef&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
   SurfaceRef& operator=(SurfaceRef o) noexcept {

@@ -100,6 +100,13 @@ TEST(HitTest, NestedRotatedPointerHitsTheRightChild) {
   EXPECT_EQ(s.stage->hitTarget(140, 110), s.stage.get());
 }
 
+TEST(HitTest, AnObjectScaledToNothingIsNotHit) {
+  Scene s;
+  s.button->setScaleX(0);
+  EXPECT_EQ(s.stage->hitTarget(100, 100), s.stage.get());
+  EXPECT_FALSE(s.stage->hitTestPoint(100, 100, true));
+}
+
 TEST(HitTest, MasksAndScrollRectsLimitPointerHits) {
   Scene s;
   auto window = std::make_shared<Shape>();
