@@ -129,7 +129,7 @@ SharedObject::SharedObject(std::string name, std::string path) : name_(std::move
 
 SharedObject::~SharedObject() {
   try {
-    if (db_) write();
+    if (db_ && encodeValue(data_) != stored_) write();
   } catch (const std::exception& e) {
     log("Local store " + name_ + " lost its last changes: " + e.what());
   }
@@ -160,6 +160,7 @@ void SharedObject::open() {
     if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) != "ok")
       throw SqliteFailure("integrity check failed", SQLITE_CORRUPT);
     *data_ = readEntries(db_);
+    stored_ = encodeValue(data_);
   } catch (const SqliteFailure&) {
     closeDatabase();
     throw;
@@ -203,6 +204,7 @@ void SharedObject::write() {
       sqlite3_reset(insert.stmt);
     }
     exec(db_, "COMMIT");
+    stored_ = encodeValue(data_);
   } catch (...) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;

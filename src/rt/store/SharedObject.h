@@ -4,7 +4,7 @@
 // transaction per flush), so a crash leaves the last completed flush and never a mix.
 // A file that cannot be read, or that a newer build wrote, is renamed aside (logged) and
 // the store starts empty. getLocal gives every caller of one name the same object while
-// anyone holds it; the last holder letting go flushes it.
+// anyone holds it; the last holder letting go flushes it when it changed.
 #include <memory>
 #include <string>
 
@@ -49,6 +49,8 @@ class SharedObject {
   std::string path_;
   Record data_ = makeRecord();
   sqlite3* db_ = nullptr;
+  std::string stored_;  // the encoded record as the file holds it, so letting go skips an unchanged one
+
 };
 
 }  // namespace rt
