@@ -45,7 +45,12 @@ class LoaderRegistry {
   void remove(std::uint64_t id) {
     loaders_.erase(id);
     std::erase_if(local_, [id](const LoadOutcome& o) { return o.id == id; });
-    HttpTransport::instance().cancel(id);
+    if (networkUsed_) HttpTransport::instance().cancel(id);
+  }
+
+  void submit(HttpJob job) {
+    networkUsed_ = true;
+    HttpTransport::instance().submit(std::move(job));
   }
 
   void close(std::uint64_t id) {
@@ -61,7 +66,8 @@ class LoaderRegistry {
 
   void deliver() {
     std::vector<LoadOutcome> outcomes = std::exchange(local_, {});
-    for (auto& r : HttpTransport::instance().takeFinished()) outcomes.push_back(fromHttp(std::move(r)));
+    if (networkUsed_)
+      for (auto& r : HttpTransport::instance().takeFinished()) outcomes.push_back(fromHttp(std::move(r)));
     // Ids grow with every load, so this is program order among the loads done by now.
     std::sort(outcomes.begin(), outcomes.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     for (auto& outcome : outcomes) {
@@ -91,6 +97,7 @@ class LoaderRegistry {
   std::unordered_map<std::uint64_t, URLLoader*> loaders_;
   std::vector<LoadOutcome> local_;
   std::uint64_t nextId_ = 1;
+  bool networkUsed_ = false;  // the network worker starts with the first remote load
 };
 
 namespace {
@@ -161,7 +168,7 @@ void URLLoader::load(const URLRequest& request) {
   }
   for (const auto& h : request.requestHeaders) job.headers.push_back(h.name + ": " + h.value);
   job.timeoutMs = urlLoadTimeout();
-  HttpTransport::instance().submit(std::move(job));
+  registry.submit(std::move(job));
 }
 
 void URLLoader::close() {
