@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "rt/display/BitmapFilter.h"
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/display/Stage.h"
 #include "rt/render/RenderContent.h"
@@ -85,6 +86,13 @@ void DisplayObject::setName(std::string name) {
   if (name == name_) return;
   std::string old = std::exchange(name_, std::move(name));
   if (parent_) parent_->onChildRenamed(this, old);
+}
+
+void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& filters) {
+  filters_.clear();
+  for (const auto& f : filters)
+    if (f) filters_.push_back(f->clone());
+  ++filtersGeneration_;
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {

@@ -22,6 +22,7 @@ class BitmapFilter;
 struct RenderRequest;
 struct ContentRaster;
 struct TintCache;
+struct LayerCache;
 
 class DisplayObject : public EventDispatcher {
  public:
@@ -67,8 +68,11 @@ class DisplayObject : public EventDispatcher {
   // This transform concatenated with every ancestor's.
   ColorTransform concatenatedColorTransform() const;
 
+  // Setting keeps copies, so a filter changed afterwards takes effect only when set again, as in
+  // the classic runtime.
   const std::vector<std::shared_ptr<BitmapFilter>>& filters() const { return filters_; }
-  void setFilters(std::vector<std::shared_ptr<BitmapFilter>> filters) { filters_ = std::move(filters); }
+  void setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& filters);
+  unsigned filtersGeneration() const { return filtersGeneration_; }
   // Only the parts of this object under the mask's filled area are drawn; the mask itself is not.
   const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
   void setMask(std::shared_ptr<DisplayObject> mask);
@@ -121,8 +125,9 @@ class DisplayObject : public EventDispatcher {
   // Counts changes to the drawn content, so raster caches know when to redo their work.
   virtual unsigned contentGeneration() const { return 0; }
 
-  // The renderer's colour-transformed copy of this object's raster.
+  // The renderer's colour-transformed copy of this object's raster, and its filtered layer.
   std::shared_ptr<TintCache>& tintCache() { return tintCache_; }
+  std::shared_ptr<LayerCache>& layerCache() { return layerCache_; }
 
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
   const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
@@ -154,6 +159,8 @@ class DisplayObject : public EventDispatcher {
   int maskUsers_ = 0;  // how many objects use this one as their mask  // the parent's cached index of this child
   Record props_;
   std::shared_ptr<TintCache> tintCache_;
+  std::shared_ptr<LayerCache> layerCache_;
+  unsigned filtersGeneration_ = 0;
 };
 
 }  // namespace rt

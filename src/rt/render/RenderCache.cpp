@@ -1,4 +1,4 @@
-#include "rt/render/TintCache.h"
+#include "rt/render/RenderCache.h"
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@
 #include "rt/image/ImageCodec.h"
 #include "rt/log/Log.h"
 #include "rt/render/RenderContent.h"
-#include "rt/render/TintCache.h"
+#include "rt/render/RenderCache.h"
 
 namespace rt {
 namespace {
@@ -43,6 +43,7 @@ void walkContents(DisplayObject& o, const Matrix& m, const ColorTransform& ct, c
     bool onScreen = (w.cull.isEmpty() || item.screenBounds.intersects(w.cull)) &&
                     (clip.isEmpty() || item.screenBounds.intersects(clip));
     if (onScreen) {
+      item.generation = o.contentGeneration();
       if (needsTint(ct)) {
         // Tinted once here and kept, so the draw is a plain copy.
         item.source = tintedRaster(raster.surface, o.contentGeneration(), ct, o.tintCache());
@@ -85,28 +86,39 @@ void addLayer(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const
   Matrix shift{1, 0, 0, 1, -left, -top};
   Rectangle layerArea{0, 0, double(width), double(height)};
 
-  DrawList inner;
-  Walk innerWalk{w.quality, layerArea, inner, w.targetFromStage * shift};
+  // The subtree and mask as items placed within the layer; the layer is redrawn only when they,
+  // the layer's size or the filters change.
+  auto& cache = o.layerCache();
+  if (!cache) cache = std::make_shared<LayerCache>();
+  DrawList content, maskList;
+  Walk innerWalk{w.quality, layerArea, content, w.targetFromStage * shift};
   walkContents(o, m * shift, ct, {}, innerWalk);
-  SurfaceRef layer = SurfaceRef::create(width, height);
-  cairo_t* cr = cairo_create(layer.get());
-  Renderer::drawList(inner, cr);
   if (const auto& mask = o.mask()) {
-    DrawList maskList;
     Walk maskWalk{w.quality, layerArea, maskList, innerWalk.targetFromStage};
     walk(*mask, mask->concatenatedMatrix() * innerWalk.targetFromStage, ColorTransform{}, {}, maskWalk, true);
-    cairo_push_group(cr);
-    Renderer::drawList(maskList, cr);
-    cairo_pattern_t* maskPattern = cairo_pop_group(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source(cr, maskPattern);
-    cairo_paint(cr);
-    cairo_pattern_destroy(maskPattern);
   }
-  cairo_destroy(cr);
-  layer.flush();
-  for (const auto& f : o.filters())
-    if (f) f->apply(layer);
+  if (!cache->layer || cache->width != width || cache->height != height ||
+      cache->filtersGeneration != o.filtersGeneration() || !cache->content.sameAs(content) ||
+      !cache->mask.sameAs(maskList)) {
+    SurfaceRef fresh = SurfaceRef::create(width, height);
+    cairo_t* cr = cairo_create(fresh.get());
+    Renderer::drawList(content, cr);
+    if (o.mask()) {
+      cairo_push_group(cr);
+      Renderer::drawList(maskList, cr);
+      cairo_pattern_t* maskPattern = cairo_pop_group(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+      cairo_set_source(cr, maskPattern);
+      cairo_paint(cr);
+      cairo_pattern_destroy(maskPattern);
+    }
+    cairo_destroy(cr);
+    fresh.flush();
+    for (const auto& f : o.filters())
+      if (f) f->apply(fresh);
+    *cache = LayerCache{std::move(content), std::move(maskList), o.filtersGeneration(), width, height, fresh};
+  }
+  SurfaceRef layer = cache->layer;
 
   DrawItem item;
   item.source = std::move(layer);

@@ -3,5 +3,5 @@ target_sources(skyrt PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RenderContent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VectorRaster.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ShadowRaster.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TintCache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RenderCache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Renderer.cpp)

@@ -128,6 +128,33 @@ TEST_F(Fixture, TintFollowsChangesToTheBitmap) {
   EXPECT_EQ(renderer.renderToBitmap(*stage)->getPixel32(5, 5), 0xFFFF6400u);
 }
 
+TEST_F(Fixture, FilteredLayersAreKeptUntilSomethingInThemChanges) {
+  auto s = square(20, 20, 10, 0x0000FF);
+  stage->addChild(s);
+  auto glow = std::make_shared<GlowFilter>(0x00FF00, 1, 4, 4, 2, 1);
+  s->setFilters({glow});
+  renderer.renderToBitmap(*stage);
+  cairo_surface_t* first = renderer.lastDrawList().items.at(0).source.get();
+  renderer.renderToBitmap(*stage);
+  EXPECT_EQ(renderer.lastDrawList().items.at(0).source.get(), first);
+  s->setX(25);  // a whole-pixel move keeps the layer
+  renderer.renderToBitmap(*stage);
+  EXPECT_EQ(renderer.lastDrawList().items.at(0).source.get(), first);
+
+  glow->color = 0xFF0000;  // not applied until the filters are set again
+  auto frame = renderer.renderToBitmap(*stage);
+  EXPECT_EQ(renderer.lastDrawList().items.at(0).source.get(), first);
+  s->setFilters({glow});
+  frame = renderer.renderToBitmap(*stage);
+  EXPECT_NE(renderer.lastDrawList().items.at(0).source.get(), first);
+  EXPECT_GT((frame->getPixel32(24, 25) >> 16) & 0xFF, (frame->getPixel32(24, 25) >> 8) & 0xFF);
+
+  first = renderer.lastDrawList().items.at(0).source.get();
+  s->setAlpha(0.5);  // what goes into the layer changed
+  renderer.renderToBitmap(*stage);
+  EXPECT_NE(renderer.lastDrawList().items.at(0).source.get(), first);
+}
+
 // A display object drawing through the render protocol alone, as text fields do.
 class Swatch : public DisplayObject {
  public:
