@@ -1,0 +1,313 @@
+// Ground and sky pictures: the sixteen sceneries as seamless tiles seen from above (the
+// composite ones as base, strip and edge pictures that join), the four cloud layers, and the
+// grass, concrete and dirt of the airfield screens. Mid-toned, so the time-of-day tints read.
+#include <cairo.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "game/library/Canvas.h"
+#include "game/library/Paint.h"
+#include "game/library/Registry.h"
+#include "game/library/Synth.h"
+
+namespace skyrend::library {
+namespace {
+
+constexpr int kTile = 512;
+constexpr int kEdge = 256;
+
+using Palette3 = std::array<std::uint32_t, 4>;
+
+std::uint32_t pick(const Palette3& p, NoiseSource& rng) { return p[std::size_t(rng.unit() * 3.999)]; }
+
+void speckle(Canvas& c, NoiseSource& rng, int count, std::uint32_t rgb, double size, double alpha) {
+  for (int i = 0; i < count; ++i)
+    c.rect(rng.unit() * c.width(), rng.unit() * c.height(), size, size, rgb, alpha * (0.5 + rng.unit() * 0.5));
+}
+
+// A patchwork of fields: a grid of cells, some split in two, with hedges along the edges.
+void fields(Canvas& c, NoiseSource& rng, int cell, const Palette3& colours, std::uint32_t hedge, double hedgeWidth) {
+  const int nx = c.width() / cell, ny = c.height() / cell;
+  for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < ny; ++j) {
+      const double x = i * cell, y = j * cell;
+      if (rng.unit() < 0.5) {
+        const double cut = cell * (0.3 + rng.unit() * 0.4);
+        c.rect(x, y, cut, cell, pick(colours, rng));
+        c.rect(x + cut, y, cell - cut, cell, pick(colours, rng));
+      } else {
+        c.rect(x, y, cell, cell, pick(colours, rng));
+      }
+      // furrows
+      const std::uint32_t furrow = shade(colours[0], -0.3);
+      for (int k = 2; k < cell; k += 6) c.rect(x + 1, y + k, cell - 2, 1, furrow, 0.18);
+    }
+  for (int i = 0; i <= nx; ++i) c.rect(i * cell - hedgeWidth / 2, 0, hedgeWidth, c.height(), hedge, 0.9);
+  for (int j = 0; j <= ny; ++j) c.rect(0, j * cell - hedgeWidth / 2, c.width(), hedgeWidth, hedge, 0.9);
+}
+
+void trees(Canvas& c, NoiseSource& rng, int clusters, int perCluster, double spread, std::uint32_t dark, double r) {
+  for (int k = 0; k < clusters; ++k) {
+    const double cx = rng.unit() * c.width(), cy = rng.unit() * c.height();
+    for (int i = 0; i < perCluster; ++i) {
+      const double x = cx + (rng.unit() - 0.5) * spread, y = cy + (rng.unit() - 0.5) * spread;
+      const double rr = r * (0.7 + rng.unit() * 0.6);
+      c.circle(x + rr * 0.4, y + rr * 0.4, rr, 0x000000, 0.25);
+      c.circle(x, y, rr, dark);
+      c.circle(x - rr * 0.3, y - rr * 0.3, rr * 0.5, shade(dark, 0.25), 0.8);
+    }
+  }
+}
+
+void town(Canvas& c, NoiseSource& rng, double cx, double cy, double radius, int houses) {
+  for (int i = 0; i < houses; ++i) {
+    const double a = rng.unit() * 6.283, d = std::sqrt(rng.unit()) * radius;
+    const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
+    const double w = 6 + rng.unit() * 8, h = 6 + rng.unit() * 6;
+    c.rect(x + 2, y + 2, w, h, 0x000000, 0.3);
+    c.rect(x, y, w, h, rng.unit() < 0.6 ? 0xA0483A : 0x6E6E6E);
+    c.rect(x, y + h / 2 - 0.5, w, 1, 0x000000, 0.25);
+  }
+}
+
+// A winding road or river, periodic along the tile: across (horizontal) or along (vertical).
+void winding(Canvas& c, bool vertical, double at, double amplitude, int waves, double width, std::uint32_t rgb,
+             double alpha = 1.0) {
+  cairo_t* cr = c.cr();
+  const double length = vertical ? c.height() : c.width();
+  const double span = vertical ? c.width() : c.height();
+  for (int copy = -1; copy <= 1; ++copy) {
+    cairo_new_path(cr);
+    for (int i = 0; i <= 128; ++i) {
+      const double t = length * i / 128.0;
+      const double off = at + copy * span + amplitude * std::sin(2 * M_PI * waves * t / length);
+      if (vertical)
+        cairo_line_to(cr, off, t);
+      else
+        cairo_line_to(cr, t, off);
+    }
+    c.setColour(rgb, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
+}
+
+void sea(Canvas& c, NoiseSource& rng, std::uint32_t deep) {
+  c.fill(deep);
+  for (int i = 0; i < 30; ++i) c.blob(rng.unit() * c.width(), rng.unit() * c.height(), 40 + rng.unit() * 60, shade(deep, 0.12), 0.5);
+  for (int i = 0; i < 220; ++i) {
+    const double x = rng.unit() * c.width(), y = rng.unit() * c.height(), w = 6 + rng.unit() * 10;
+    c.rect(x, y, w, 1.2, 0xFFFFFF, 0.15 + rng.unit() * 0.15);
+  }
+}
+
+void grassTexture(Canvas& c, NoiseSource& rng, std::uint32_t base) {
+  c.fill(base);
+  for (int i = 0; i < 40; ++i) c.blob(rng.unit() * c.width(), rng.unit() * c.height(), 20 + rng.unit() * 40, shade(base, (rng.unit() - 0.5) * 0.3), 0.5);
+  speckle(c, rng, c.width() * c.height() / 40, shade(base, 0.2), 1.5, 0.35);
+  speckle(c, rng, c.width() * c.height() / 40, shade(base, -0.25), 1.5, 0.35);
+}
+
+const Palette3 kDutch{0x5E8A3A, 0x6E9A44, 0x4F7A32, 0x7FA04E};
+const Palette3 kTulips{0x5E8A3A, 0xC0392B, 0xE8C32A, 0x8E44AD};
+const Palette3 kEnglish{0x4F7A34, 0x5C8A3C, 0x6B8F44, 0x46702E};
+const Palette3 kFrench{0xB9A35A, 0x8E9A4A, 0xA88E52, 0x6E8A3E};
+const Palette3 kGerman{0x6A8A40, 0x8C8A4E, 0x5A7A38, 0x9A8A5A};
+const Palette3 kBocage{0x5A8638, 0x6E9040, 0x4E7A30, 0x7C9444};
+
+std::shared_ptr<rt::BitmapData> polder(std::uint32_t seed, const Palette3& colours, bool towns) {
+  Canvas c(kTile, kTile, false);
+  NoiseSource rng(seed);
+  fields(c, rng, 64, colours, 0x3E6A2A, 2);
+  for (int x : {64, 320}) c.rect(x - 3, 0, 6, kTile, 0x3F6E8C);
+  winding(c, false, 200, 20, 1, 5, 0x9A8C6E);
+  if (towns) town(c, rng, 400, 120, 40, 30);
+  town(c, rng, 150, 380, 14, 6);
+  trees(c, rng, 6, 6, 20, 0x2E4A22, 4);
+  return c.finish();
+}
+
+// The vertical seam of the Dutch scenery: a broad river between dikes.
+std::shared_ptr<rt::BitmapData> dutchRiver() {
+  Canvas c(kEdge, kTile, false);
+  NoiseSource rng(303);
+  fields(c, rng, 64, kDutch, 0x3E6A2A, 2);
+  c.rect(70, 0, 116, kTile, 0x6E9A44);
+  winding(c, true, 128, 10, 2, 70, 0x3A6A88);
+  winding(c, true, 128, 10, 2, 50, 0x447696);
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> openSea(std::uint32_t seed, std::uint32_t deep) {
+  Canvas c(kTile, kTile, false);
+  NoiseSource rng(seed);
+  sea(c, rng, deep);
+  return c.finish();
+}
+
+// A shore column: the left side continues the picture to its left, the right side the one to its right.
+std::shared_ptr<rt::BitmapData> shore(std::uint32_t seed, std::uint32_t left, std::uint32_t right, bool seaOnLeft,
+                                      bool cliffs) {
+  Canvas c(kEdge, kTile, false);
+  NoiseSource rng(seed);
+  c.fill(right);
+  c.rect(0, 0, 128, kTile, left);
+  if (seaOnLeft) {
+    for (int i = 0; i < 120; ++i) c.rect(rng.unit() * 110, rng.unit() * kTile, 8, 1.2, 0xFFFFFF, 0.2);
+    winding(c, true, 150, 10, 3, 46, 0xD8C79A);
+    winding(c, true, 128, 10, 3, 10, 0xFFFFFF, 0.6);
+  } else {
+    winding(c, true, 128, 12, 3, 14, cliffs ? 0xEDEDE6 : 0xD8C79A);
+    winding(c, true, 138, 12, 3, 8, 0xFFFFFF, 0.5);
+  }
+  speckle(c, rng, 800, 0x000000, 1.5, 0.08);
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> coastLand() {
+  Canvas c(kTile, kTile, false);
+  NoiseSource rng(59);
+  c.fill(0xCDBB88);
+  for (int i = 0; i < 80; ++i) c.blob(rng.unit() * kTile, rng.unit() * kTile, 20 + rng.unit() * 30, 0xB8A670, 0.6);
+  trees(c, rng, 20, 3, 20, 0x6E7A3A, 5);
+  town(c, rng, 256, 256, 120, 160);
+  winding(c, false, 120, 10, 2, 6, 0x8C7E62);
+  winding(c, true, 380, 14, 1, 6, 0x8C7E62);
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> countryside(std::uint32_t seed, const Palette3& colours, int cell, double hedge,
+                                            int forests, int towns) {
+  Canvas c(kTile, kTile, false);
+  NoiseSource rng(seed);
+  fields(c, rng, cell, colours, 0x34562A, hedge);
+  winding(c, false, 300, 30, 1, 6, 0x9A8C6E);
+  winding(c, true, 180, 25, 1, 5, 0x9A8C6E);
+  trees(c, rng, forests, 14, 50, 0x2B4A22, 5);
+  for (int i = 0; i < towns; ++i) town(c, rng, rng.unit() * kTile, rng.unit() * kTile, 30, 25);
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> forest(std::uint32_t seed, bool snow) {
+  Canvas c(kTile, kTile, false);
+  NoiseSource rng(seed);
+  const std::uint32_t ground = snow ? 0xE6EBEF : 0x3E5A2C;
+  c.fill(ground);
+  for (int i = 0; i < 40; ++i)
+    c.blob(rng.unit() * kTile, rng.unit() * kTile, 40 + rng.unit() * 50, snow ? 0xB8C4D0 : 0x2E4A22, 0.5);
+  winding(c, false, 260, 40, 1, 7, snow ? 0xC8CCD0 : 0x8C7E5E);
+  const std::uint32_t tree = snow ? 0x2E3E2E : 0x24401C;
+  for (int i = 0; i < 900; ++i) {
+    const double x = rng.unit() * kTile, y = rng.unit() * kTile, r = 3 + rng.unit() * 4;
+    c.circle(x + 2, y + 2, r, 0x000000, 0.25);
+    c.circle(x, y, r, tree);
+    if (snow) c.circle(x - 1, y - 1, r * 0.45, 0xFFFFFF, 0.8);
+  }
+  town(c, rng, 100, 400, 20, 10);
+  return c.finish();
+}
+
+// Clouds: soft white (or grey) blobs over transparency, seamless; fog is a thin veil.
+std::shared_ptr<rt::BitmapData> clouds(std::uint32_t seed, int banks, std::uint32_t rgb, double alpha, bool veil) {
+  Canvas c(kTile, kTile, true);
+  NoiseSource rng(seed);
+  if (veil) {
+    c.setColour(rgb, 0.25);
+    cairo_paint(c.cr());
+  }
+  for (int b = 0; b < banks; ++b) {
+    const double cx = rng.unit() * kTile, cy = rng.unit() * kTile;
+    for (int i = 0; i < 9; ++i)
+      c.blob(cx + (rng.unit() - 0.5) * 110, cy + (rng.unit() - 0.5) * 60, 30 + rng.unit() * 40, rgb, alpha);
+  }
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> grass(int size, std::uint32_t seed) {
+  Canvas c(size, size, false);
+  NoiseSource rng(seed);
+  grassTexture(c, rng, 0x5E8A3A);
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> concrete(std::uint32_t seed, std::uint32_t base) {
+  Canvas c(256, 256, false);
+  NoiseSource rng(seed);
+  c.fill(base);
+  for (int i = 0; i < 30; ++i) c.blob(rng.unit() * 256, rng.unit() * 256, 20 + rng.unit() * 30, shade(base, -0.12), 0.4);
+  speckle(c, rng, 1800, 0x000000, 1, 0.12);
+  speckle(c, rng, 1200, 0xFFFFFF, 1, 0.1);
+  c.rect(0, 127, 256, 2, shade(base, -0.35));
+  c.rect(127, 0, 2, 256, shade(base, -0.35));
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> kerb(bool vertical) {
+  const int w = vertical ? 14 : 64, h = vertical ? 64 : 14;
+  Canvas c(w, h, false);
+  c.fill(0xB8B8B0);
+  for (int i = 0; i < 2; ++i) {
+    if (vertical)
+      c.rect(0, i * 32, 14, 16, 0xE8D040);
+    else
+      c.rect(i * 32, 0, 16, 14, 0xE8D040);
+  }
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> leaves() {
+  Canvas c(kTile, kTile, true);
+  NoiseSource rng(1066);
+  for (int i = 0; i < 140; ++i) {
+    const double x = rng.unit() * kTile, y = rng.unit() * kTile, r = 2 + rng.unit() * 3;
+    const std::uint32_t colours[] = {0x8A5A1E, 0xA8742A, 0x6E7A2A, 0x7A3A1A};
+    c.circle(x, y, r, colours[i % 4], 0.8);
+  }
+  return c.finish();
+}
+
+std::shared_ptr<rt::BitmapData> dirt(std::uint32_t seed, int blobs, double alpha) {
+  Canvas c(256, 256, true);
+  NoiseSource rng(seed);
+  for (int i = 0; i < blobs; ++i) c.blob(rng.unit() * 256, rng.unit() * 256, 6 + rng.unit() * 30, 0x3B2A16, alpha);
+  speckle(c, rng, 600, 0x2A1E10, 1.5, alpha);
+  return c.finish();
+}
+
+}  // namespace
+
+void addGroundPictures(Registry& r) {
+  r.addPicture("THE_NETHERLANDS", [] { return polder(17, kDutch, false); });
+  r.addPicture("THE_NETHERLANDS_2", [] { return polder(18, kTulips, true); });
+  r.addPicture("THE_NETHERLANDS_3", dutchRiver);
+  r.addPicture("DUNKIRK", coastLand);
+  r.addPicture("DUNKIRK_2", [] { return shore(41, 0x2E5A78, 0xCDBB88, true, false); });
+  r.addPicture("DUNKIRK_3", [] { return openSea(42, 0x2E5A78); });
+  r.addPicture("ENGLISH_CHANNEL", [] { return openSea(43, 0x2A5470); });
+  r.addPicture("ENGLISH_COAST", [] { return countryside(44, kEnglish, 48, 4, 5, 2); });
+  r.addPicture("ENGLISH_COAST_2", [] { return shore(45, 0x4F7A34, 0x2A5470, false, true); });
+  r.addPicture("FRANCE", [] { return countryside(46, kFrench, 64, 2, 3, 3); });
+  r.addPicture("GERMANY", [] { return countryside(47, kGerman, 64, 2, 8, 4); });
+  r.addPicture("NORMANDY", [] { return countryside(48, kBocage, 32, 5, 4, 1); });
+  r.addPicture("NORMANDY_2", [] { return shore(49, 0x30607E, 0x5A8638, true, false); });
+  r.addPicture("NORMANDY_3", [] { return openSea(50, 0x30607E); });
+  r.addPicture("THE_ARDENNES", [] { return forest(51, false); });
+  r.addPicture("THE_ARDENNES_WINTER", [] { return forest(52, true); });
+  r.addPicture("clouds1.png", [] { return clouds(61, 4, 0xFFFFFF, 0.7, false); });
+  r.addPicture("clouds2.png", [] { return clouds(62, 9, 0xFFFFFF, 0.75, false); });
+  r.addPicture("clouds3.png", [] { return clouds(63, 12, 0x5A5E66, 0.8, false); });
+  r.addPicture("clouds4.png", [] { return clouds(64, 6, 0xE8ECEF, 0.6, true); });
+  r.addPicture("grass.png", [] { return grass(256, 71); });
+  r.addPicture("grass_bg.gif", [] { return grass(128, 72); });
+  r.addPicture("concrete.jpg", [] { return concrete(73, 0x9C9A92); });
+  r.addPicture("concrete2.jpg", [] { return concrete(74, 0x86847C); });
+  r.addPicture("concrete_stripe.png", [] { return kerb(false); });
+  r.addPicture("concrete_stripe2.png", [] { return kerb(true); });
+  r.addPicture("leafes.png", leaves);
+  r.addPicture("DETAIL_DIRT.png", [] { return dirt(75, 60, 0.35); });
+  r.addPicture("dirt2.png", [] { return dirt(76, 20, 0.15); });
+}
+
+}  // namespace skyrend::library
