@@ -9,7 +9,6 @@
 
 #include "rt/data/ByteOrderMark.h"
 #include "rt/log/Log.h"
-#include "rt/module/CodeDomain.h"
 #include "rt/net/Address.h"
 #include "rt/net/HTTPStatusEvent.h"
 #include "rt/net/HttpTransport.h"
@@ -131,6 +130,8 @@ LoadOutcome readFile(std::uint64_t id, const std::string& path) {
 
 }  // namespace
 
+URLLoader::URLLoader() : domain_(CodeDomain::current()) {}
+
 URLLoader::~URLLoader() { close(); }
 
 void URLLoader::load(const URLRequest& request) {
@@ -145,7 +146,9 @@ void URLLoader::load(const URLRequest& request) {
   variables_ = {};
   auto& registry = LoaderRegistry::get();
   std::uint64_t id = transfer_ = registry.add(this);
-  if (auto domain = CodeDomain::current()) domain->onUnload([id] { LoaderRegistry::get().close(id); });
+  auto domain = domain_.lock();
+  if (!domain) domain = CodeDomain::current();
+  if (domain) domain->onUnload([id] { LoaderRegistry::get().close(id); });
 
   ResolvedAddress address = resolveAddress(request.url);
   switch (address.kind) {

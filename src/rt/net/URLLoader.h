@@ -3,12 +3,13 @@
 // program thread, in the Network phase of a frame: httpStatus (when a reply arrived), then
 // complete, or ioError (no reply, a time-out, a status outside 200-299: the text says which),
 // or securityError (an address that is not allowed). Packaged and storage files
-// (see rt/net/Address.h) are delivered the same way. A loader made while a code domain is
-// current is closed when that domain unloads.
+// (see rt/net/Address.h) are delivered the same way. A load is closed when the code domain
+// unloads that was current when the loader was made, or else when it was started.
 #include <cstdint>
 #include <string>
 
 #include "rt/event/EventDispatcher.h"
+#include "rt/module/CodeDomain.h"
 #include "rt/net/URLRequest.h"
 
 namespace rt {
@@ -19,7 +20,7 @@ class URLLoader : public EventDispatcher {
  public:
   enum class DataFormat { Text, Binary, Variables };
 
-  URLLoader() = default;
+  URLLoader();
   ~URLLoader() override;
   std::string className() const override { return "URLLoader"; }
 
@@ -42,6 +43,7 @@ class URLLoader : public EventDispatcher {
   friend class LoaderRegistry;
   void finish(LoadOutcome& outcome);
 
+  std::weak_ptr<CodeDomain> domain_;  // the one current when the loader was made
   std::uint64_t transfer_ = 0;
   std::string url_;
   std::string data_;

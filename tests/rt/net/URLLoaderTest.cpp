@@ -223,15 +223,21 @@ TEST_F(URLLoaderTest, ClosedOrUnloadedLoadsReportNothing) {
   closed.load(rt::URLRequest(url("/first")));
   closed.close();
 
+  // One loader started while the module's code runs, one made by it and started by the host.
   auto domain = std::make_shared<rt::CodeDomain>("game");
   rt::URLLoader owned;
   Recorder ownedRecorder(owned);
+  std::unique_ptr<rt::URLLoader> made;
   {
     rt::CodeDomain::Scope scope(domain);
     owned.load(rt::URLRequest(url("/first")));
+    made = std::make_unique<rt::URLLoader>();
   }
+  Recorder madeRecorder(*made);
+  made->load(rt::URLRequest(url("/first")));
   domain->unload();
   EXPECT_FALSE(owned.loading());
+  EXPECT_FALSE(made->loading());
 
   // A later load on the same host still goes through, after the cancelled ones.
   rt::URLLoader after;
@@ -240,6 +246,7 @@ TEST_F(URLLoaderTest, ClosedOrUnloadedLoadsReportNothing) {
   rt::test::pumpNetworkFor(300ms);
   EXPECT_TRUE(closedRecorder.events.empty());
   EXPECT_TRUE(ownedRecorder.events.empty());
+  EXPECT_TRUE(madeRecorder.events.empty());
 }
 
 TEST_F(URLLoaderTest, HeaderThatWouldSplitTheRequestIsRefused) {
