@@ -137,14 +137,16 @@ void Loader::loadBytes(std::vector<std::uint8_t> bytes, const std::string& origi
 void Loader::fetch(const std::string& url, LoaderContext context) {
   fetch_ = std::make_shared<URLLoader>();
   fetch_->dataFormat = URLLoader::DataFormat::Binary;
+  // The fetcher is released in the next turn: these run inside its own events.
   Handler arrived = [this, url, context](Event&) {
     auto fetched = std::move(fetch_);
+    runNextTurn([fetched] {});
     const auto& data = fetched->data();
     loadBytes(std::vector<std::uint8_t>(data.begin(), data.end()), url, context);
   };
   Handler failed = [this, url](Event& e) {
     auto& error = static_cast<ErrorEvent&>(e);
-    fetch_.reset();
+    runNextTurn([fetched = std::move(fetch_)] {});
     fail(url, error.text(), error.errorID());
   };
   fetch_->addEventListener(Event::COMPLETE, arrived);
@@ -232,7 +234,10 @@ void Loader::later(std::function<void()> work) {
 
 void Loader::unloadAndStop() {
   ++generation_;
-  if (auto fetching = std::move(fetch_)) fetching->close();
+  if (auto fetching = std::move(fetch_)) {
+    fetching->close();
+    runNextTurn([fetching] {});
+  }
   if (!load_) return;
   auto load = std::shared_ptr<Load>(std::move(load_));
   bool shown = info_->content_ != nullptr;

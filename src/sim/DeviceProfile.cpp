@@ -1,0 +1,52 @@
+#include "sim/DeviceProfile.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "rt/log/Log.h"
+
+namespace sim {
+
+using nlohmann::json;
+
+DeviceProfile DeviceProfile::fromJson(const json& d) {
+  DeviceProfile p;
+  p.deviceId = d.value("deviceId", p.deviceId);
+  p.androidId = d.value("androidId", p.androidId);
+  p.packageName = d.value("packageName", p.packageName);
+  p.localeCountry = d.value("localeCountry", p.localeCountry);
+  for (const auto& package : d.value("installedPackages", json::array()))
+    p.installedPackages.push_back({package.at("id").get<std::string>(), package.value("label", std::string())});
+  if (d.contains("referral")) {
+    const auto& referral = d["referral"];
+    p.referralTag = referral.value("tag", std::string());
+    p.referral = referral.value("values", std::map<std::string, std::string>());
+  }
+  if (d.contains("accelerometer")) p.accelerometer = d["accelerometer"].get<bool>();
+  if (d.contains("fullScreen")) {
+    p.fullScreenWidth = d["fullScreen"].at("width").get<int>();
+    p.fullScreenHeight = d["fullScreen"].at("height").get<int>();
+  }
+  p.localNotifications = d.value("localNotifications", p.localNotifications);
+  p.ratePrompt = d.value("ratePrompt", p.ratePrompt);
+  p.audioEnhancement = d.value("audioEnhancement", p.audioEnhancement);
+  if (d.contains("extensions")) p.extensions = d["extensions"].get<std::set<std::string>>();
+  return p;
+}
+
+DeviceProfile DeviceProfile::load(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    rt::log("[sim] no device description at " + path + "; using the defaults");
+    return {};
+  }
+  try {
+    return fromJson(json::parse(in));
+  } catch (const json::exception& e) {
+    rt::log("[sim] device description " + path + " is malformed (" + e.what() + "); using the defaults");
+    return {};
+  }
+}
+
+}  // namespace sim

@@ -1,0 +1,45 @@
+#pragma once
+// What the simulated device reports, read from a JSON description (app/sim.json by default;
+// see that file for every field). Fields left out keep these defaults.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace sim {
+
+struct InstalledPackage {
+  std::string id;
+  std::string label;
+};
+
+struct DeviceProfile {
+  std::string deviceId = "SIM-0000-0000";
+  std::string androidId = "0000000000000000";
+  std::string packageName = "com.morvane.skyrend";
+  std::string localeCountry = "US";
+  std::vector<InstalledPackage> installedPackages;
+  std::string referralTag;
+  std::map<std::string, std::string> referral;  // raw_referrer and the other referral values
+  // What the runtime's device information reports; unset: what the backend found.
+  std::optional<bool> accelerometer;
+  std::optional<int> fullScreenWidth;
+  std::optional<int> fullScreenHeight;
+  bool localNotifications = true;
+  bool ratePrompt = true;
+  bool audioEnhancement = false;
+  // The extension ids with a native side; unset: every simulated one.
+  std::optional<std::set<std::string>> extensions;
+
+  // Throws nlohmann::json::exception for a field of the wrong kind.
+  static DeviceProfile fromJson(const nlohmann::json& description);
+  // The file's profile; a missing or malformed file logs one line and gives the defaults.
+  static DeviceProfile load(const std::string& path);
+
+  bool offers(const std::string& extensionId) const { return !extensions || extensions->contains(extensionId); }
+};
+
+}  // namespace sim

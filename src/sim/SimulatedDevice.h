@@ -1,0 +1,37 @@
+#pragma once
+// The simulated device: registers the native sides of the maker's extensions and of the
+// platform components that its profile offers, applies what it reports to rt::deviceInfo(),
+// and keeps a journal of what the program asked of it, for tests and the headless harness.
+#include <string>
+#include <vector>
+
+#include "rt/value/Value.h"
+#include "sim/DeviceProfile.h"
+
+namespace sim {
+
+// Replaces any simulated device installed before.
+void installSimulatedDevice(DeviceProfile profile);
+// Installs the profile of rt::runtimeOptions().simPath (default: sim.json in the app folder).
+void installSimulatedDeviceFromOptions();
+// Unregisters every simulated side and forgets the journal.
+void uninstallSimulatedDevice();
+const DeviceProfile& simulatedDevice();
+
+struct NativeCall {
+  std::string extensionId;
+  std::string name;
+  rt::Args args;
+};
+void recordNativeCall(NativeCall call);
+const std::vector<NativeCall>& nativeCalls();
+// What went to the device log (logDebug, logError, toasts), one line each: "D/tag: text".
+void writeDeviceLog(std::string line);
+const std::vector<std::string>& deviceLog();
+void clearJournal();
+
+// Brings the program back from a scheduled local notification (its resume event); false when
+// no notification has that id.
+bool resumeFromNotification(int id);
+
+}  // namespace sim

@@ -1,0 +1,24 @@
+#pragma once
+// The simulated native sides, by extension (internal to src/sim).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rt/native/NativeSide.h"
+#include "sim/DeviceProfile.h"
+
+namespace sim {
+
+struct SideSpec {
+  std::string extensionId;
+  std::string contextType;
+  std::function<std::unique_ptr<rt::NativeSide>()> make;
+};
+
+std::vector<SideSpec> makerExtensions(const DeviceProfile& profile);
+std::vector<SideSpec> platformComponents(const DeviceProfile& profile);
+// The resume event of a scheduled notification (PlatformComponents.cpp).
+bool postNotificationResume(int id);
+
+}  // namespace sim

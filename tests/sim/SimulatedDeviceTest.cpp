@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "rt/app/DeviceInfo.h"
+#include "rt/app/RuntimeOptions.h"
+#include "rt/native/ExtensionContext.h"
+#include "rt/native/PlatformExtensions.h"
+#include "rt/native/StatusEvent.h"
+#include "rt/time/Clock.h"
+#include "rt/time/FramePump.h"
+#include "rt/value/Error.h"
+#include "sim/SimulatedDevice.h"
+
+namespace sim {
+namespace {
+
+class SimulatedDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    rt::Clock::setMode(rt::Clock::Mode::Virtual);
+    rt::Clock::setFrameRate(30);
+    rt::Clock::reset();
+    installSimulatedDeviceFromOptions();  // the packaged app/sim.json
+  }
+  void TearDown() override { uninstallSimulatedDevice(); }
+  // Frames until the status list has an entry (at most `limit`), and the frame it came in.
+  std::int64_t frameOfFirstStatus(std::vector<std::string>& statuses, int limit) {
+    for (int i = 0; i < limit && statuses.empty(); ++i) {
+      rt::Clock::beginFrame();
+      rt::runFramePhase(rt::FramePhase::Native);
+    }
+    return statuses.empty() ? -1 : rt::Clock::frame();
+  }
+  static std::shared_ptr<rt::ExtensionContext> listen(const std::shared_ptr<rt::ExtensionContext>& c,
+                                                      std::vector<std::string>& statuses) {
+    c->addEventListener(rt::StatusEvent::STATUS, [&statuses](rt::Event& e) {
+      auto& s = static_cast<rt::StatusEvent&>(e);
+      statuses.push_back(s.code() + " " + s.level());
+    });
+    return c;
+  }
+};
+
+TEST_F(SimulatedDeviceTest, TheMakersExtensionsAnswerFromTheProfile) {
+  auto parvi = rt::ExtensionContext::create("com.pellix.parvi", "PARVIExtension");
+  EXPECT_EQ(parvi->call("getPARVI"), rt::Value("SIM-7F3A-19C2-0001"));
+  auto tools = rt::ExtensionContext::create("com.tovrek.wrappertools", "WrapperTools");
+  EXPECT_EQ(tools->call("getInstalledPackages"),
+            rt::Value("com.morvane.skyrend\tSkyrend\ncom.android.vending\tPlay Store\n"));
+  EXPECT_EQ(tools->call("getAndroidID"), rt::Value("5a1d0c2e9b7f4e31"));
+  auto referral = rt::ExtensionContext::create("com.pellix.extensions.referral", "SampleExtension");
+  EXPECT_EQ(referral->call("getReferralTag"), rt::Value("organic"));
+  auto pairs = referral->call("getReferral");
+  ASSERT_TRUE(pairs.isList());
+  EXPECT_EQ(pairs.at(0), rt::Value("raw_referrer"));
+  EXPECT_EQ(pairs.at(1), rt::Value("utm_source=sim&utm_medium=organic"));
+  EXPECT_EQ(rt::ExtensionContext::create("com.pellix.parvi", "Other"), nullptr);
+  EXPECT_FALSE(rt::deviceInfo().hasAccelerometer);
+  EXPECT_EQ(rt::deviceInfo().fullScreenWidth, 1920);
+}
+
+TEST_F(SimulatedDeviceTest, DeviceLogAndRecordedStoreCalls) {
+  auto tools = rt::ExtensionContext::create("com.tovrek.wrappertools", "WrapperTools");
+  tools->call("logDebug", "MVGameWrapper", "Fully Initialized.");
+  tools->call("launchNabiStore", "app-42");
+  auto os = rt::ExtensionContext::create("com.morvane.android", "OSExtension");
+  os->call("launchViewIntent", "appplace://details?id=x");
+  os->call("makeToast", "hello");
+  EXPECT_EQ(deviceLog(), (std::vector<std::string>{"D/MVGameWrapper: Fully Initialized.", "T/toast: hello"}));
+  ASSERT_EQ(nativeCalls().size(), 4u);
+  EXPECT_EQ(nativeCalls()[1].name, "launchNabiStore");
+  EXPECT_EQ(nativeCalls()[1].args.at(0), rt::Value("app-42"));
+  EXPECT_EQ(nativeCalls()[2].extensionId, "com.morvane.android");
+  EXPECT_THROW(tools->call("noSuchCall"), rt::ArgumentError);
+}
+
+TEST_F(SimulatedDeviceTest, WhatTheProfileLeavesOutIsMissing) {
+  // The packaged profile has no audio enhancement: the component is missing, so creating it fails.
+  EXPECT_THROW(rt::ExtensionContext::create(rt::platform::kAudioEnhancement, rt::platform::kContextType), rt::ArgumentError);
+  DeviceProfile bare = DeviceProfile::fromJson({{"extensions", {"com.pellix.parvi"}}, {"accelerometer", true},
+                                                {"audioEnhancement", true}});
+  installSimulatedDevice(bare);
+  EXPECT_NO_THROW(rt::ExtensionContext::create("com.pellix.parvi", "PARVIExtension"));
+  EXPECT_THROW(rt::ExtensionContext::create("com.tovrek.wrappertools", "WrapperTools"), rt::ArgumentError);
+  EXPECT_THROW(rt::ExtensionContext::create(rt::platform::kAudioEnhancement, rt::platform::kContextType), rt::ArgumentError);
+  EXPECT_TRUE(rt::deviceInfo().hasAccelerometer);
+  installSimulatedDevice(DeviceProfile::fromJson({{"audioEnhancement", true}}));
+  auto audio = rt::ExtensionContext::create(rt::platform::kAudioEnhancement, rt::platform::kContextType);
+  EXPECT_EQ(audio->call("isSupported"), rt::Value(true));
+  rt::deviceInfo().hasAccelerometer = false;
+}
+
+TEST_F(SimulatedDeviceTest, ALocalNotificationArrivesWhenDueAndCanResumeTheProgram) {
+  std::vector<std::string> statuses;
+  auto notes = listen(rt::ExtensionContext::create(rt::platform::kLocalNotifications, rt::platform::kContextType), statuses);
+  EXPECT_EQ(notes->call("isSupported"), rt::Value(true));
+  notes->call("schedule", 100, 1.0, "Come back!", "Hey", "Play now", R"({"coins":50})");
+  EXPECT_EQ(frameOfFirstStatus(statuses, 100), 31);  // the first frame at or past one second (1 frame of delivery)
+  auto detail = nlohmann::json::parse(statuses.at(0).substr(statuses[0].find(' ') + 1));
+  EXPECT_EQ(statuses[0].rfind(rt::platform::kNotificationReceived, 0), 0u);
+  EXPECT_EQ(detail["title"], "Come back!");
+  EXPECT_EQ(detail["data"]["coins"], 50);
+  statuses.clear();
+  EXPECT_TRUE(resumeFromNotification(100));
+  EXPECT_FALSE(resumeFromNotification(100));
+  rt::runFramePhase(rt::FramePhase::Native);
+  ASSERT_EQ(statuses.size(), 1u);
+  EXPECT_EQ(statuses[0].rfind(rt::platform::kNotificationResumed, 0), 0u);
+}
+
+TEST_F(SimulatedDeviceTest, TheRatePromptShowsOnceItsEventsAreCounted) {
+  std::vector<std::string> statuses;
+  auto rate = listen(rt::ExtensionContext::create(rt::platform::kRatePrompt, rt::platform::kContextType), statuses);
+  rate->call("setup", rt::Args{"", "Rate This Game", "msg", "Rate Now", "Not Now", "Don't ask again", 0, 3, 0, 1});
+  for (int i = 0; i < 4; ++i) rate->call("incrementEventCount");
+  rt::runFramePhase(rt::FramePhase::Native);
+  EXPECT_EQ(statuses, (std::vector<std::string>{std::string(rt::platform::kRatePromptShown) + " 3"}));
+}
+
+TEST(DeviceProfileFile, AMissingOrMalformedFileGivesTheDefaults) {
+  auto path = testing::TempDir() + "bad-sim.json";
+  std::ofstream(path) << "{ not json";
+  EXPECT_EQ(DeviceProfile::load(path).deviceId, DeviceProfile().deviceId);
+  EXPECT_EQ(DeviceProfile::load("/nonexistent/sim.json").packageName, DeviceProfile().packageName);
+}
+
+}  // namespace
+}  // namespace sim
