@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -46,9 +47,16 @@ class SkyrendCli : public ::testing::Test {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // A sanitizer build of the executable reports leaks at exit; fontconfig's caches are not ours.
+    std::vector<std::string> env = {std::string("LSAN_OPTIONS=suppressions=") + SKYREND_LSAN_SUPPRESSIONS};
+    for (char** e = environ; *e; ++e)
+      if (std::string_view(*e).rfind("LSAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     Outcome result;
-    if (posix_spawn(&pid, SKYREND_EXE, &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, SKYREND_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
       int status = 0;
       ::waitpid(pid, &status, 0);
       result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

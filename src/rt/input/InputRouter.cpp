@@ -10,6 +10,8 @@
 #include "rt/event/MouseEvent.h"
 #include "rt/event/TouchEvent.h"
 #include "rt/input/Multitouch.h"
+#include "rt/text/TextField.h"
+#include "rt/text/TextInput.h"
 #include "rt/text/Utf8.h"
 
 namespace rt {
@@ -64,7 +66,8 @@ bool inChain(const std::vector<std::shared_ptr<DisplayObject>>& chain, const Dis
 // Clicking gives the keyboard focus to input text fields and tab-enabled objects only.
 bool takesFocusOnClick(InteractiveObject& object) {
   if (object.tabEnabled()) return true;
-  return object.className() == "TextField" && object.getProperty("type").toString() == "input";
+  auto* field = dynamic_cast<TextField*>(&object);
+  return field && field->isInput();
 }
 
 std::uint32_t firstCodePoint(const std::string& text) {
@@ -318,10 +321,6 @@ void InputRouter::keyUp(std::uint32_t keyCode, const std::string& text) {
   dispatchKey(KeyboardEvent::KEY_UP, keyCode, text, cancelled);
 }
 
-void InputRouter::textInput(const std::string& text) {
-  InteractiveObject* focus = stage_.focus();
-  if (!focus || focus->className() != "TextField" || focus->getProperty("type").toString() != "input") return;
-  focus->callMethod("replaceSelectedText", {Value(text)});
-}
+void InputRouter::textInput(const std::string& text) { deliverTextInput(stage_, text); }
 
 }  // namespace rt

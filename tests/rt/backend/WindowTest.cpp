@@ -14,6 +14,8 @@
 #include "rt/render/ReferenceScene.h"
 #include "rt/app/Application.h"
 #include "rt/app/ImageCompare.h"
+#include "rt/app/NativeWindow.h"
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 
 // The X client libraries SDL loads and unloads again keep a few small allocations that the
@@ -74,7 +76,7 @@ class OwnXServer {
   std::string display_;
 };
 
-TEST(Window, ReferenceSceneReadBackFromTheXServerMatchesTheGolden) {
+TEST(Window, StagesReadBackFromTheXServer) {
   if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   OwnXServer server;
   ASSERT_TRUE(server.start()) << "Xvfb did not start";
@@ -84,17 +86,42 @@ TEST(Window, ReferenceSceneReadBackFromTheXServerMatchesTheGolden) {
   auto dir = std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string capture = (dir / "window.png").string();
+  std::string console = (dir / "console.png").string();
   {
     RuntimeOptions options;
     options.size = WindowSize{testsupport::kReferenceWidth, testsupport::kReferenceHeight};
     options.seed = 1;
     Application app(makeSdlBackend(), options);
     testsupport::buildReferenceScene(app.stage());
+
+    // A second window with its own unscaled stage: a 40x30 green block at (10, 20) on white.
+    ASSERT_TRUE(NativeWindow::isSupported());
+    NativeWindow window;
+    window.setTitle("Console");
+    window.setSize(120, 90);
+    auto block = std::make_shared<Sprite>();
+    block->graphics().beginFill(0x00FF00);
+    block->graphics().drawRect(0, 0, 40, 30);
+    block->setX(10);
+    block->setY(20);
+    window.stage().addChild(block);
+    window.activate();
     for (int i = 0; i < 10; ++i) app.runFrame();
 
-    std::string command = "xwd -silent -display " + server.display() + " -name Skyrend | convert xwd:- png:" + capture;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (auto [name, file] : {std::pair{"Skyrend", capture}, std::pair{"Console", console}}) {
+      std::string command = "xwd -silent -display " + server.display() + " -name " + name + " | convert xwd:- png:" + file;
+      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
   }
+  SurfaceRef shown = loadPngSurface(console);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown.width(), 120);
+  EXPECT_EQ(shown.height(), 90);
+  auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(shown.data() + y * shown.stride())[x] & 0xFFFFFF; };
+  EXPECT_EQ(pixel(30, 35), 0x00FF00u);
+  EXPECT_EQ(pixel(5, 5), 0xFFFFFFu);
+  EXPECT_EQ(pixel(60, 35), 0xFFFFFFu);
+
   SurfaceRef golden = loadPngSurface(testsupport::referenceGoldenPath());
   ASSERT_TRUE(golden) << testsupport::referenceGoldenPath();
   ImageDifference d = compareImages(loadPngSurface(capture), golden, 2);

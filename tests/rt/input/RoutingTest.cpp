@@ -13,6 +13,7 @@
 #include "rt/event/MouseEvent.h"
 #include "rt/event/TouchEvent.h"
 #include "rt/input/Multitouch.h"
+#include "rt/text/TextField.h"
 
 namespace rt {
 namespace {
@@ -215,6 +216,37 @@ TEST_F(RoutingTest, KeysGoToTheFocusedObjectThenTheApplication) {
   h.step();
   app.removeEventListener(KeyboardEvent::KEY_DOWN, onApp);
   EXPECT_EQ(keys, (std::vector<std::string>{"stage", "app", "b 98", "stage", "app"}));
+}
+
+TEST(Typing, PressedInputFieldTakesTheFocusAndTheTyping) {
+  Harness h;
+  auto field = std::make_shared<TextField>();
+  field->setType("input");
+  field->setX(10);
+  field->setY(10);
+  field->setWidth(200);
+  field->setHeight(30);
+  auto label = std::make_shared<TextField>();  // dynamic text takes no typing
+  label->setText("name");
+  label->setX(10);
+  label->setY(100);
+  h.stage().addChild(field);
+  h.stage().addChild(label);
+
+  h.key(K::KeyDown, 65, "a");  // nothing has the focus yet
+  h.step();
+  EXPECT_EQ(field->text(), "");
+  h.press(*field);
+  EXPECT_EQ(h.stage().focus(), field.get());
+  h.key(K::KeyDown, 72, "H");
+  h.key(K::KeyDown, 73, "i");
+  h.feed({.kind = K::TextInput, .text = "!"});
+  h.step();
+  EXPECT_EQ(field->text(), "Hi!");
+  EXPECT_EQ(h.findByText("Hi!"), field);
+  EXPECT_EQ(h.findByText("name"), label);
+  h.press(*label);
+  EXPECT_EQ(h.stage().focus(), nullptr);
 }
 
 // The Back key: stage listeners run first; a cancel there or at the application object

@@ -72,8 +72,8 @@ class SdlBackend : public Backend {
 
   WindowId openWindow(const std::string& title, int width, int height, bool resizable) override {
     Uint32 flags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0) | SDL_WINDOW_UTILITY;
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
+    // At the screen's top-left corner rather than centred over the main window.
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), 0, 0, width, height, flags);
     if (!window) {
       rt::log(std::string("cannot open a window: ") + SDL_GetError());
       return -1;
