@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "rt/display/DisplayObject.h"
+#include "rt/geom/Premultiplied.h"
 #include "rt/render/Renderer.h"
 #include "rt/value/Error.h"
 #include "rt/value/Value.h"
@@ -17,21 +18,6 @@ constexpr int kMaxSide = 8191;
 constexpr long kMaxPixels = 16777215;
 
 [[noreturn]] void invalid() { throw ArgumentError("Invalid BitmapData.", 2015); }
-
-std::uint32_t premultiply(std::uint32_t argb) {
-  std::uint32_t a = argb >> 24;
-  if (a == 255) return argb;
-  auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-  return (a << 24) | (pre((argb >> 16) & 0xFF) << 16) | (pre((argb >> 8) & 0xFF) << 8) | pre(argb & 0xFF);
-}
-
-std::uint32_t unpremultiply(std::uint32_t p) {
-  std::uint32_t a = p >> 24;
-  if (a == 255) return p;
-  if (a == 0) return 0;
-  auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-  return (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
-}
 
 // Source pixel `s` over destination `d`, both premultiplied.
 std::uint32_t over(std::uint32_t s, std::uint32_t d) {

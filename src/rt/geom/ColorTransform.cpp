@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rt/geom/Premultiplied.h"
+
 namespace rt {
 namespace {
 
@@ -38,17 +40,6 @@ std::uint32_t ColorTransform::apply(std::uint32_t argb) const {
          (channel(g * greenMultiplier + greenOffset) << 8) | channel(b * blueMultiplier + blueOffset);
 }
 
-std::uint32_t ColorTransform::applyPremultiplied(std::uint32_t p) const {
-  std::uint32_t a = p >> 24;
-  std::uint32_t straight = 0;
-  if (a) {
-    auto un = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-    straight = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
-  }
-  std::uint32_t t = apply(straight);
-  std::uint32_t ta = t >> 24;
-  auto pre = [ta](std::uint32_t c) { return (c * ta + 127) / 255; };
-  return (ta << 24) | (pre((t >> 16) & 0xFF) << 16) | (pre((t >> 8) & 0xFF) << 8) | pre(t & 0xFF);
-}
+std::uint32_t ColorTransform::applyPremultiplied(std::uint32_t p) const { return premultiply(apply(unpremultiply(p))); }
 
 }  // namespace rt

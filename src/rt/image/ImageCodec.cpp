@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "rt/display/BitmapData.h"
+#include "rt/geom/Premultiplied.h"
 #include "rt/log/Log.h"
 
 namespace rt {
@@ -28,8 +29,7 @@ std::shared_ptr<BitmapData> fromRgba(const std::vector<std::uint8_t>& rgba, int 
     const std::uint8_t* in = rgba.data() + std::size_t(y) * w * 4;
     for (int x = 0; x < w; ++x, in += 4) {
       std::uint32_t a = transparent ? in[3] : 255;
-      auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-      row[x] = (a << 24) | (pre(in[0]) << 16) | (pre(in[1]) << 8) | pre(in[2]);
+      row[x] = premultiply((a << 24) | (std::uint32_t(in[0]) << 16) | (std::uint32_t(in[1]) << 8) | in[2]);
     }
   }
   s.markDirty();
