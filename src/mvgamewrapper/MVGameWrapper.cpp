@@ -1,0 +1,321 @@
+#include "mvgamewrapper/MVGameWrapper.h"
+
+#include "apis/MVGameDataAPI.h"
+#include "mvgamewrapper/ALSettings.h"
+#include "mvgamewrapper/AdNetworkSetUp.h"
+#include "mvgamewrapper/AppController.h"
+#include "mvgamewrapper/GameConfig.h"
+#include "mvgamewrapper/HostLog.h"
+#include "mvgamewrapper/MultiAppController.h"
+#include "mvgamewrapper/SettingsText.h"
+#include "placeholders/advertising/AdManagers.h"
+#include "placeholders/playerservices/DeviceSharedObject.h"
+#include "placeholders/playerservices/GameServices.h"
+#include "placeholders/playerservices/NativeExtensions.h"
+#include "placeholders/playerservices/Services.h"
+#include "rt/app/Application.h"
+#include "rt/app/NativeApplication.h"
+#include "rt/display/Stage.h"
+#include "rt/event/MouseEvent.h"
+#include "rt/log/Log.h"
+#include "rt/text/TextField.h"
+#include "rt/time/Timeout.h"
+
+namespace morvane::mvgamewrapper {
+namespace {
+
+namespace ps = playerservices;
+namespace ad = advertising;
+constexpr const char* kTag = "MVGameWrapper";
+
+void deviceLog(const std::string& text) { ps::WrapperTools::logDebug(kTag, text); }
+
+// One guarded start-up step: a failure writes its line and start-up goes on.
+template <class F>
+void guarded(const std::string& failureLog, F&& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    mvgamewrapper::textDebug(failureLog + e.what());
+  }
+}
+
+std::string ctxValue() { return ALSettings::getSetting("ctx").value_or("null"); }
+
+int settingNumber(const char* key) {
+  try {
+    return std::stoi(ALSettings::getSetting(key).value_or(""));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+MVGameWrapper* MVGameWrapper::instance = nullptr;
+std::string MVGameWrapper::ORIENTATION = "unknown";
+rt::Rectangle MVGameWrapper::originalScreenRect;
+double MVGameWrapper::sessionId = 0;
+std::shared_ptr<AppContext> MVGameWrapper::ctx;
+std::string MVGameWrapper::renderMode = "cpu";
+std::shared_ptr<AppController> MVGameWrapper::appController;
+
+MVGameWrapper::MVGameWrapper(std::string descriptor) : descriptor_(std::move(descriptor)) {
+  instance = this;
+  addEventListener(rt::Event::ADDED_TO_STAGE, rt::Handler([this](rt::Event&) {
+                     if (!initialised_) init();
+                   }));
+}
+
+MVGameWrapper::~MVGameWrapper() {
+  *alive_ = false;
+  if (delayedTimer_) rt::clearTimeout(delayedTimer_);
+  setHostLogSink(nullptr);
+  appController.reset();
+  ctx.reset();
+  if (instance == this) instance = nullptr;
+}
+
+void MVGameWrapper::textDebug(std::string_view text) { mvgamewrapper::textDebug(text); }
+
+void MVGameWrapper::init() {
+  initialised_ = true;
+  try {
+    ALSettings::loadXML(descriptor_);
+  } catch (const std::exception& e) {
+    rt::log(std::string("[host] The application descriptor cannot be read: ") + e.what());
+  }
+  deviceLog_ = ALSettings::is("dbg", "true") || ALSettings::is("dbg", "logcat");
+  screenLog_ = ALSettings::is("dbg", "true");
+  setHostLogSink([this](std::string_view line) {
+    if (deviceLog_) deviceLog(std::string(line));
+    if (!screenLog_) return;
+    if (!logBox_) {
+      logBox_ = std::make_shared<rt::TextField>();
+      logBox_->setSelectable(false);
+      logBox_->setMultiline(true);
+      logBox_->setWordWrap(true);
+      logBox_->setBackground(true);
+      logBox_->setTextColor(0xFF0000);
+      logBox_->setWidth(600);
+      logBox_->setHeight(600);
+      logBox_->addEventListener(rt::MouseEvent::CLICK, rt::Handler([this](rt::Event&) { onLogBoxTap(); }));
+      addChild(logBox_);
+    }
+    rt::log("[DEBUG]" + std::string(line));
+    logBox_->appendText(std::string(line) + "\n");
+    logBox_->setVisible(true);
+  });
+  rt::Stage& stage = *this->stage();
+  originalScreenRect = {0, 0, double(stage.stageWidth()), double(stage.stageHeight())};
+  textDebug("Initial stage size:" + std::to_string(stage.stageWidth()) + " x " + std::to_string(stage.stageHeight()));
+  ORIENTATION = stage.stageWidth() > stage.stageHeight() ? "landscape" : "portrait";
+  textDebug("Orientation:" + ORIENTATION);
+  ps::TrackingManager();
+  ps::RetentionManager();
+  ps::SharingManager();
+  loadingText_ = std::make_shared<rt::TextField>();
+  rt::TextFormat format;
+  format.font = "Cooper Black";
+  format.size = 16;
+  format.color = 0xFFFFFF;
+  loadingText_->setDefaultTextFormat(format);
+  loadingText_->setSelectable(false);
+  loadingText_->setAutoSize("left");
+  loadingText_->setText("Loading...");
+  addChild(loadingText_);
+  immediateStartup();
+}
+
+void MVGameWrapper::immediateStartup() {
+  deviceLog("immediateStartup()");
+  sessionId = rt::currentDateMs();
+  textDebug("Starting DSO with context:" + ctxValue());
+  if (!ALSettings::is("dso", "skip")) {
+    std::string parvi = ps::PARVI::getPARVI();
+    textDebug("parvi:" + maskDeviceId(parvi));
+    deviceLog("parvi:" + maskDeviceId(parvi));
+    ps::DeviceSharedObject::prefetch(parvi, ps::PARVI::getPackageName(), ALSettings::getSetting("ctx").value_or(""));
+    std::weak_ptr<bool> alive = alive_;
+    auto& dso = *ps::DeviceSharedObject::instance();
+    dsoSynced_ = rt::Handler([this, alive](rt::Event&) {
+      if (!alive.expired()) onDSOSynced();
+    });
+    dso.addEventListener(ps::DeviceSharedObject::SYNCED, dsoSynced_);
+    dso.addEventListener(ps::DeviceSharedObject::OFFLINE, rt::Handler([this, alive](rt::Event&) {
+                           if (!alive.expired()) onDSOOffline();
+                         }));
+  }
+  AppContext::Choice choice = AppContext::choose(ALSettings::getSetting("ctx"));
+  textDebug(choice.logLine);
+  ctx = choice.context;
+  if (choice.sizeWindow && ALSettings::has("wid") && ALSettings::has("hei") && rt::Application::current() &&
+      !rt::runtimeOptions().size) {
+    rt::Application::current()->setMainWindowSize(settingNumber("wid"), settingNumber("hei"));
+  }
+  try {
+    if (ALSettings::has("pellix")) {
+      ad::AdManagerSlots::interstitial = ad::makeInterstitialAdManagerBrennik();
+      ad::AdManagerSlots::reward = ad::makeRewardAdManagerBrennik();
+    } else {
+      ad::AdManagerSlots::interstitial = std::make_shared<ad::InterstitialAdManager>();
+      ad::AdManagerSlots::reward = std::make_shared<ad::RewardAdManager>();
+    }
+  } catch (const std::exception& e) {
+    textDebug(std::string("Error initializing ad managers!!") + e.what());
+  }
+  setUpAdNetworks(adNetworkTable());
+  std::weak_ptr<bool> alive = alive_;
+  delayedTimer_ = rt::setTimeout([this, alive] {
+    if (alive.expired()) return;
+    delayedTimer_ = 0;
+    delayedStartup();
+  }, DELAYED_STARTUP);
+}
+
+void MVGameWrapper::delayedStartup() {
+  if (loadingText_ && loadingText_->parent()) removeChild(loadingText_.get());
+  loadingText_.reset();
+  deviceLog("delayedStartup");
+  renderMode = ALSettings::renderMode();
+  if (auto var = ALSettings::getSetting("var")) GameConfig::loadVariables(*var);
+  showGameStartAd = ALSettings::is("gsa", "true");
+  show3rdPartyWithInternal = ALSettings::is("gas", "true");
+  rt::Stage& stage = *this->stage();
+  if (rt::NativeApplication::supportsOrientationChange()) initialOrientation = stage.orientation();
+  textDebug("Local notifications are not supported on this device.");
+  std::string platform = ctx->getPlatformName();
+  ps::ReferralExtension::run(platform);
+  ctx->developer = ALSettings::getSetting("dev");
+  if (ALSettings::is("tap", "true")) ctx->wrapperTapToResume = true;
+  textDebug(std::string("Tap to resume: ") + (ctx->wrapperTapToResume ? "true" : "false"));
+  std::string stg = ALSettings::getSetting("stg").value_or("");
+  if (stg == "noScale" || stg == "noScaleForced" || stg == "noScaleBottomAlign") {
+    std::weak_ptr<bool> alive = alive_;
+    stage.addEventListener(rt::Event::RESIZE, rt::Handler([this, alive](rt::Event&) {
+                             if (alive.expired() || !this->stage()) return;
+                             rt::Stage& s = *this->stage();
+                             textDebug(std::to_string(s.stageWidth()) + " x " + std::to_string(s.stageHeight()));
+                           }));
+    stage.setScaleMode(stg == "noScaleBottomAlign" ? "noBorder" : "noScale");
+    stage.setAlign(stg == "noScaleBottomAlign" ? "B" : "TL");
+  } else if (stg == "exact" || stg == "exactFit") {
+    useExactScale = true;
+    stage.setScaleMode("exactFit");
+  }
+  rt::NativeApplication::nativeApplication().setSystemIdleMode(rt::NativeApplication::IDLE_KEEP_AWAKE);
+  std::string quality = ALSettings::getSetting("qua").value_or("");
+  stage.setQuality(quality == "best" || quality == "high" || quality == "medium" ? quality : "low");
+  if (ALSettings::is("spl", "false")) ctx->skipSplash = true;
+  bool multi = ALSettings::is("mod", "multi");
+  apis::MVGameDataAPI::init(ALSettings::applicationId(), ps::ReferralExtension::getDeviceID(), platform, multi);
+  apis::MVGameDataAPI::logStat(36, ps::PARVI::getPARVI());
+  bool brennikOnGooglePlay = ALSettings::has("pellix") && ALSettings::is("ctx", "googleplay");
+  if (brennikOnGooglePlay) {
+    textDebug("Skipping overlays, using brennik");
+  } else if (auto overlays = ALSettings::getSetting("ovr")) {
+    textDebug("Setting up game overlays");
+    for (const auto& item : splitText(*overlays, ";")) ps::OverlayManager::registerOverlay(item);
+  }
+  textDebug("Creating QuickLaunchManager");
+  guarded("Error creating QuickLaunchManager", [] { ps::QuickLaunchManager(); });
+  if (multi) {
+    appController = std::make_shared<MultiAppController>(stage, originalScreenRect, ctx);
+  } else {
+    textDebug("Single.");
+    appController = std::make_shared<SingleAppController>(stage, originalScreenRect, ctx);
+  }
+  if (pendingDsoOutcome_) tellWrapperAboutDSO(*pendingDsoOutcome_);
+  textDebug("Audio enhancement is not supported on this device.");
+  appController->gameWrapper->gameServicesAPI = std::make_shared<ps::GameServicesManager>();
+  setUpGameServices();
+  guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager(); });
+  apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_APP_STARTED);
+  startNotificationPolls();
+  textDebug("Fully Initialized.");
+  deviceLog("Fully Initialized.");
+  appController->start();
+}
+
+void MVGameWrapper::setUpGameServices() {
+  if (ALSettings::has("lts")) guarded("Error creating LootsieService: ", [] { ps::LootsieService(); });
+  if (ALSettings::has("sem")) guarded("Error creating SessionMService", [] { ps::SessionMService(); });
+  if (ALSettings::has("goo")) guarded("Error creating GooglePlayGameService: ", [] { ps::GooglePlayGameService(); });
+  if (ALSettings::has("agc")) guarded("Error creating AmazonGameCircleService: ", [] { ps::AmazonGameCircleService(); });
+}
+
+void MVGameWrapper::startNotificationPolls() {
+  auto channels = ALSettings::getSetting("not");
+  if (!channels) return;
+  textDebug("Notifications enabled:");
+  bool brennikOnGooglePlay = ALSettings::has("pellix") && ALSettings::is("ctx", "googleplay");
+  for (const auto& channel : splitText(*channels, ";")) {
+    textDebug("Creating poll service for:" + channel);
+    if (brennikOnGooglePlay) {
+      textDebug("Using Brennik to notify channel:" + channel);
+      continue;
+    }
+    guarded("Error creating poll service:", [&] { ps::MVNotifyExtension().checkPollService(channel, ctxValue()); });
+  }
+}
+
+void MVGameWrapper::onDSOSynced() {
+  auto dso = ps::DeviceSharedObject::instance();
+  dso->removeEventListener(ps::DeviceSharedObject::SYNCED, dsoSynced_);
+  textDebug("DSO is ready.  Check for any default variables.");
+  if (auto defaults = ALSettings::getSetting("dso")) {
+    textDebug("Found dso default values");
+    for (const auto& item : splitText(*defaults, ";")) {
+      NameValue pair = parseNameValue(item);
+      rt::Value stored = dso->data()->contains(pair.name) ? dso->data()->at(pair.name) : rt::Value();
+      if (stored.isNone()) {
+        textDebug("Variable:" + pair.name + " does not exist yet.  Setting default value of :" + pair.value.value_or("null"));
+        (*dso->data())[pair.name] = pair.value ? rt::Value(*pair.value) : rt::Value();
+      } else {
+        textDebug("Variable:" + pair.name + " already exists. With a value of:" + stored.toString());
+      }
+    }
+    if (deviceLog_ || screenLog_) dso->dump();
+    std::string key = "air." + ALSettings::applicationId() + "_message";
+    textDebug("Checking for:" + key);
+    rt::Value message = dso->data()->contains(key) ? dso->data()->at(key) : rt::Value();
+    if (message.truthy()) {
+      textDebug("Message of:" + message.toString());
+      ps::OverlayManager::checkOverlaysWithGameLocation(message.toString());
+      (*dso->data())[key] = "complete";
+    } else {
+      textDebug("No Message Found");
+    }
+    dso->flush();
+  }
+  tellWrapperAboutDSO(true);
+}
+
+void MVGameWrapper::onDSOOffline() {
+  textDebug("DSO is offline.  Dumping values.");
+  if (deviceLog_ || screenLog_) ps::DeviceSharedObject::instance()->dump();
+  tellWrapperAboutDSO(false);
+}
+
+void MVGameWrapper::tellWrapperAboutDSO(bool synced) {
+  if (!appController) {
+    pendingDsoOutcome_ = synced;
+    return;
+  }
+  pendingDsoOutcome_.reset();
+  if (synced) appController->gameWrapper->onDSOReady();
+  else appController->gameWrapper->onDSOFailed();
+}
+
+void MVGameWrapper::onLogBoxTap() {
+  if (!logBox_) return;
+  std::string text = logBox_->text();
+  if (text.size() > 500) {
+    logBox_->setText(text.substr(500));
+  } else {
+    logBox_->setText("");
+    logBox_->setVisible(false);
+  }
+}
+
+}  // namespace morvane::mvgamewrapper

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mvgamewrapper/AppContext.h"
+#include "mvgamewrapper/GameWrapper.h"
+#include "mvgamewrapper/HostFixture.h"
+#include "placeholders/advertising/AdManagers.h"
+#include "placeholders/advertising/InGameAd.h"
+#include "rt/display/Stage.h"
+#include "rt/module/Loader.h"
+
+namespace mw = morvane::mvgamewrapper;
+namespace ad = morvane::advertising;
+namespace apis = morvane::apis;
+
+namespace {
+
+constexpr const char* kTestClass = "com.morvane.test.ChannelTestGame";
+
+struct Command {
+  std::string name, gameId;
+  rt::List args;
+};
+
+class ChannelTest : public morvane::test::HostFixture {
+ protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    context = mw::AppContext::googlePlayContext();
+    context->skipSplash = true;
+    wrapper = std::make_shared<mw::GameWrapper>(harness->stage(), rt::Rectangle{0, 0, 1024, 600}, context, nullptr);
+    wrapper->log = [this](const std::string& text, int level) { console.push_back({text, level}); };
+    ad::AdManagerSlots::interstitial = interstitial = std::make_shared<ad::InterstitialAdManager>();
+    ad::AdManagerSlots::reward = reward = std::make_shared<ad::RewardAdManager>();
+    // Every command as the wrapper's host callback passes it on, via a bound Signaller callback.
+    wrapper->signaller.bind([this](const std::string& c) { signalled.push_back(c); });
+    commandSink = rt::addLogSink([this](std::string_view line) {
+      if (line.starts_with("command ")) commandLines.emplace_back(line);
+    });
+  }
+  void TearDown() override {
+    rt::removeLogSink(commandSink);
+    if (wrapper) wrapper->shutdownGame();
+    wrapper.reset();
+    ad::AdManagerSlots::interstitial.reset();
+    ad::AdManagerSlots::reward.reset();
+    HostFixture::TearDown();
+  }
+  void load(const std::string& module) {
+    wrapper->loadGame(module);
+    step(2);
+  }
+  rt::ClassDef& game() {
+    auto cls = wrapper->gameLoader()->contentLoaderInfo().classes().find(kTestClass);
+    EXPECT_TRUE(cls);
+    return *cls;
+  }
+  std::vector<std::string> heard() {
+    std::vector<std::string> out;
+    for (const auto& v : *game().call("heard").asList()) out.push_back(v.toString());
+    return out;
+  }
+  long indexOfSignal(const std::string& name) const {
+    for (std::size_t i = 0; i < signalled.size(); ++i)
+      if (signalled[i] == name) return long(i);
+    return -1;
+  }
+  bool consoleHas(std::string_view part, int level) const {
+    for (const auto& [text, l] : console)
+      if (l == level && text.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::shared_ptr<mw::AppContext> context;
+  std::shared_ptr<mw::GameWrapper> wrapper;
+  std::shared_ptr<ad::InterstitialAdManager> interstitial;
+  std::shared_ptr<ad::RewardAdManager> reward;
+  std::vector<std::string> signalled, commandLines;
+  std::vector<std::pair<std::string, int>> console;
+  int commandSink = 0;
+};
+
+TEST_F(ChannelTest, GameReadyFirstCompletesTheHandshakeInsideTheHostsHalf) {
+  load("channel_test_game");
+  ASSERT_NE(wrapper->apiProxy(), nullptr);
+  // The game's ready handler ran (and sent a command) before the host heard "mvGameReady".
+  ASSERT_NE(indexOfSignal("mvLog"), -1);
+  EXPECT_LT(indexOfSignal("mvLog"), indexOfSignal("mvGameReady"));
+  EXPECT_EQ(heard(), (std::vector<std::string>{"event mvwContainerReady", "event mvwSetPlatform"}));
+  EXPECT_EQ(game().call("call", {"getConfigVariable", "missing"}).toString(), "");
+  EXPECT_TRUE(wrapper->gameLoader()->visible());
+  EXPECT_TRUE(requested("stat=8"));
+  EXPECT_NE(std::find(commandLines.begin(), commandLines.end(), "command mvGameReady com.morvane.channeltest"),
+            commandLines.end());
+}
+
+TEST_F(ChannelTest, GameReadyLastRaisesContainerReadyAtItsOwnCallAndMissesThePlatformNotice) {
+  load("channel_test_game_late");
+  ASSERT_NE(wrapper->apiProxy(), nullptr);
+  EXPECT_EQ(indexOfSignal("mvGameReady"), -1);
+  // Notices before gameReady are dropped.
+  wrapper->notifyGame("mvwGamePausing");
+  EXPECT_TRUE(heard().empty());
+  EXPECT_EQ(wrapper->apiProxy()->apiClass().getStatic("platform").toString(), "googleplay");
+  game().call("gameReady");
+  EXPECT_EQ(heard(), std::vector<std::string>{"event mvwContainerReady"});
+  EXPECT_LT(indexOfSignal("mvLog"), indexOfSignal("mvGameReady"));
+  wrapper->notifyGame("rewardVideoComplete");
+  EXPECT_EQ(heard().size(), 1u);
+}
+
+TEST_F(ChannelTest, EveryCommandReachesTheWrapperAndEverySignallerCallbackBeforeTheSendReturns) {
+  load("channel_test_game");
+  std::vector<std::string> second;
+  wrapper->signaller.bind([&](const std::string& c) { second.push_back(c); });
+  struct Case {
+    rt::Args send;
+    const char* command;
+  };
+  const Case cases[] = {
+      {{"log", "hello"}, "mvLog"},
+      {{"setFrameRate", 24.0}, "mvSetFrameRate"},
+      {{"setStageQuality", "low"}, "mvSetStageQuality"},
+      {{"changeProfile"}, "mvChangeProfile"},
+      {{"submitStat", "kills", 3, true, "min"}, "mvReceiveStat"},
+      {{"showLeaderboard", "board"}, "mvShowLeaderBoard"},
+      {{"openAppPurchasePage", "com.morvane.other"}, "openAppPurchasePage"},
+      {{"showAd", 10.7, 20.2}, "mvShowAd"},
+      {{"showNextAd"}, "mvShowNextAd"},
+      {{"removeAd"}, "mvRemoveAd"},
+      {{"customCommand", "show3rdpartyad"}, "customCommand"},
+      {{"showMoreGames"}, "mvRequestShowMoreGames"},
+      {{"requestPause"}, "mvRequestPauseGame"},
+      {{"requestResume"}, "mvRequestResumeGame"},
+  };
+  for (const auto& c : cases) {
+    signalled.clear();
+    second.clear();
+    game().call("send", c.send);
+    EXPECT_EQ(signalled, std::vector<std::string>{c.command}) << c.command;
+    EXPECT_EQ(second, std::vector<std::string>{c.command}) << c.command;
+  }
+  // The wrapper's own actions happened inside the sends.
+  EXPECT_EQ(countLogged("Log From API:hello"), 1u);
+  EXPECT_TRUE(consoleHas("Stat Received, Name:kills value:3 statType:min", 0));
+  EXPECT_NE(std::find(interstitial->recorder.asked.begin(), interstitial->recorder.asked.end(), "showAd gameEndScreen"),
+            interstitial->recorder.asked.end());
+  EXPECT_EQ(reward->recorder.asked, (std::vector<std::string>{"RewardAdManager()", "pause", "resume"}));
+  auto events = heard();
+  EXPECT_NE(std::find(events.begin(), events.end(), "event mvwGamePausing"), events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "event mvwGameResumed"), events.end());
+}
+
+TEST_F(ChannelTest, AdvertBoxSitsAtTheGamesPointPlusTheLoadersRoundedPlace) {
+  wrapper->loadGame("channel_test_game");
+  wrapper->gameLoader()->setY(-5);
+  step(2);
+  game().call("send", {"showAd", 10.7, 20.2});
+  ASSERT_NE(wrapper->inGameAd(), nullptr);
+  EXPECT_EQ(wrapper->inGameAd()->recorder.asked.back(), "loadAndShowAd 10,15");
+  EXPECT_EQ(wrapper->inGameAd()->gameId(), "com.morvane.skyrend");
+}
+
+TEST_F(ChannelTest, ThrowingHostOperationAnswersEmptyAndReportsFromGameIdFailed) {
+  load("channel_test_game");
+  apis::MVGameDataAPI::reset();  // the host's gamedataLogStat now throws
+  commandLines.clear();
+  rt::Value answer = game().call("call", {"gamedataLogStat", 5});
+  EXPECT_TRUE(answer.isNone());
+  EXPECT_NE(std::find(commandLines.begin(), commandLines.end(), "command mvLog failed"), commandLines.end());
+  EXPECT_EQ(countLogged("Log From API:failed api call of:gamedataLogStat message:GameData API not initialized error id:0"),
+            1u);
+  // Names the host does not offer answer empty and report nothing.
+  commandLines.clear();
+  EXPECT_TRUE(game().call("call", {"showRewardsOverlay", "a", "b"}).isNone());
+  EXPECT_EQ(game().call("call", {"insightsABVariable"}).toString(), "");
+  EXPECT_TRUE(commandLines.empty());
+}
+
+TEST_F(ChannelTest, ModuleWithoutTheApiClassIsLoggedAtLevelTwoAndRemoved) {
+  load("mvSplashAnim.dat");
+  EXPECT_TRUE(consoleHas("[ERROR] could not load game:", 2));
+  EXPECT_EQ(wrapper->gameLoader(), nullptr);
+  EXPECT_EQ(harness->stage().numChildren(), 0);
+}
+
+TEST_F(ChannelTest, ModuleWhoseBytesCannotBeFetchedIsLoggedAtLevelTwoAndRemoved) {
+  load("no_such_game");
+  EXPECT_TRUE(consoleHas("[ERROR] could not load game:", 2));
+  EXPECT_EQ(wrapper->gameLoader(), nullptr);
+  EXPECT_EQ(harness->stage().numChildren(), 0);
+}
+
+TEST_F(ChannelTest, ShutdownDuringTheSplashCancelsItsTimer) {
+  context->skipSplash = false;
+  wrapper->loadGame("channel_test_game");
+  step(2);
+  ASSERT_TRUE(wrapper->showingSplash());
+  wrapper->shutdownGame();
+  EXPECT_FALSE(wrapper->showingSplash());
+  advanceMs(mw::GameWrapper::SPLASH_DURATION + 500);
+  EXPECT_EQ(countLogged("GameWrapper::onSplashComplete::"), 0u);
+  EXPECT_EQ(wrapper->gameLoader(), nullptr);
+  EXPECT_EQ(harness->stage().numChildren(), 0);
+}
+
+TEST_F(ChannelTest, SplashShowsForItsTimeThenTheModuleLoads) {
+  context->skipSplash = false;
+  wrapper->loadGame("channel_test_game");
+  step(2);
+  EXPECT_TRUE(wrapper->showingSplash());
+  EXPECT_EQ(wrapper->gameLoader(), nullptr);
+  advanceMs(mw::GameWrapper::SPLASH_DURATION + 100);
+  EXPECT_EQ(countLogged("GameWrapper::onSplashComplete::"), 1u);
+  step(2);
+  EXPECT_NE(wrapper->apiProxy(), nullptr);
+  EXPECT_LT(indexOfLogged("GameWrapper::onSplashComplete::"), indexOfLogged("begin loading 'channel_test_game'"));
+}
+
+TEST_F(ChannelTest, QuitFromInsideRequestQuitUnloadsTheModuleWhileItsCallRuns) {
+  load("channel_test_game");
+  wrapper->signaller.bind([this](const std::string& c) {
+    if (c == "mvRequestQuitGame") wrapper->shutdownGame();
+  });
+  game().call("send", {"requestQuit"});
+  EXPECT_EQ(wrapper->apiProxy(), nullptr);
+  EXPECT_EQ(wrapper->gameLoader(), nullptr);
+  EXPECT_EQ(countLogged("events and variables cleared"), 1u);
+  step(2);  // the module is released on the next turn
+  EXPECT_EQ(harness->stage().numChildren(), 0);
+  wrapper->shutdownGame();
+  EXPECT_EQ(countLogged("shutting down game"), 1u);
+}
+
+}  // namespace

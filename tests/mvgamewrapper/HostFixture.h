@@ -1,0 +1,75 @@
+#pragma once
+// A host test: the headless runtime in-process, storage in a fresh folder, settings from a
+// descriptor text, the maker's servers recorded instead of asked, and the host log captured.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apis/ApiTransport.h"
+#include "apis/MVGameDataAPI.h"
+#include "mvgamewrapper/ALSettings.h"
+#include "mvgamewrapper/GameConfig.h"
+#include "mvgamewrapper/HostLog.h"
+#include "mvgamewrapper/MVGameWrapper.h"
+#include "rt/app/Harness.h"
+#include "rt/app/NativeApplication.h"
+#include "rt/display/Stage.h"
+#include "rt/log/Log.h"
+#include "rt/store/StorageFixture.h"
+
+namespace morvane::test {
+
+inline std::string descriptorWith(const std::string& settings) {
+  return "<application xmlns=\"http://ns.example.com/air/application/20.0\"><id>com.morvane.skyrend</id>"
+         "<initialWindow><renderMode>direct</renderMode></initialWindow><description>" +
+         settings + "</description></application>";
+}
+inline std::string setting(const std::string& key, const std::string& value) {
+  return "<text xml:lang=\"" + key + "\">" + value + "</text>";
+}
+
+class HostFixture : public rt::test::StorageFixture {
+ protected:
+  void SetUp() override {
+    StorageFixture::SetUp();
+    harness = std::make_unique<rt::Harness>();
+    mvgamewrapper::ALSettings::loadXML(descriptorWith(""));
+    mvgamewrapper::GameConfig::clear();
+    mvgamewrapper::MVGameWrapper::originalScreenRect = {0, 0, 1024, 600};
+    apis::MVGameDataAPI::init("com.morvane.skyrend", "device", "googleplay");
+    apis::setHttpGet([this](const std::string& url, auto) { requests.push_back(url); });
+  }
+  void TearDown() override {
+    apis::setHttpGet(nullptr);
+    apis::MVGameDataAPI::reset();
+    rt::NativeApplication::nativeApplication().clearExitRequest();
+    harness.reset();
+    StorageFixture::TearDown();
+  }
+  void step(int frames = 1) { harness->step(frames); }
+  // Frames of the stage's rate until `ms` of the virtual clock have passed.
+  void advanceMs(double ms) { step(int(ms * harness->stage().frameRate() / 1000) + 1); }
+
+  std::size_t countLogged(std::string_view part) const {
+    std::size_t n = 0;
+    for (const auto& line : logged) n += line.find(part) != std::string::npos;
+    return n;
+  }
+  // The index of the first logged line holding the text, or -1.
+  long indexOfLogged(std::string_view part, std::size_t from = 0) const {
+    for (std::size_t i = from; i < logged.size(); ++i)
+      if (logged[i].find(part) != std::string::npos) return long(i);
+    return -1;
+  }
+  bool requested(std::string_view part) const {
+    for (const auto& r : requests)
+      if (r.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::unique_ptr<rt::Harness> harness;
+  std::vector<std::string> requests;
+};
+
+}  // namespace morvane::test
