@@ -95,7 +95,7 @@ void Application::deliver(const WindowInput& in) {
     case K::Deactivate: NativeApplication::nativeApplication().setActive(e.kind == K::Activate); return;
     case K::Resize:
       if (other) other->windowResized(e.width, e.height);
-      else if (in.window == 0) setMainWindowSize(e.width, e.height);
+      else if (in.window == 0) stage_->setWindowSize(e.width, e.height);  // the window has that size already
       return;
     case K::WindowClose:
       if (other) other->close();
