@@ -28,6 +28,7 @@ struct MixerState {
   SoundTransform global;
   SoundMixer::Output output;
   SDL_AudioDeviceID device = 0;
+  bool deviceTried = false;
   int pump = -1;
 };
 
@@ -40,6 +41,11 @@ void ensureRunning() {
   auto& s = state();
   if (s.pump < 0) s.pump = addFramePump(FramePhase::Timers, [] { SoundMixer::advance(); });
   if (s.mixedUntil < 0) s.mixedUntil = mixerSampleNow();
+  // Real time means a window: play through the audio device (tried once). Headless stays silent.
+  if (!s.deviceTried && Clock::mode() == Clock::Mode::Real) {
+    s.deviceTried = true;
+    SoundMixer::openDevice();
+  }
 }
 
 void leaveMix(MixerVoice& voice) {

@@ -1,8 +1,9 @@
 #pragma once
 // The global mix: volume and pan over every channel, stop-all, and the clock-driven mixing.
 // Each frame (FramePhase::Timers) the mixer mixes the samples from the last mixed time up to
-// Clock::nowMs() and hands them to the audio output: SDL2 audio in a window, a null device
-// headless. soundComplete events are dispatched there, on the program thread.
+// Clock::nowMs() and hands them to the audio output: SDL2 audio in a window (opened at the
+// first mix on the real-time clock), a null device headless. soundComplete events are
+// dispatched there, on the program thread.
 #include <cstddef>
 #include <functional>
 
@@ -24,7 +25,7 @@ class SoundMixer {
   // Number of channels playing now.
   static std::size_t playingCount();
 
-  // Where mixed stereo frames go. The default is the null device; openDevice() switches to SDL2 audio.
+  // Where mixed stereo frames go instead of the device (tests).
   using Output = std::function<void(const float* interleavedStereo, std::size_t frames)>;
   static void setOutput(Output output);
   // Opens the SDL2 audio device; when it cannot open, logs one line and keeps the null device.

@@ -175,3 +175,21 @@ TEST_F(MixerTest, UnplayableSoundIsSilentAndLogsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a window the mix goes to SDL audio; the tests run with SDL's dummy audio driver.
+TEST(MixerDevice, RealTimeMixesIntoTheAudioDevice) {
+  rt::SoundMixer::setOutput(nullptr);
+  rt::Clock::setMode(rt::Clock::Mode::Real);
+  rt::SoundMixer::reset();
+  ASSERT_TRUE(rt::SoundMixer::openDevice());
+  auto channel = level(0.1, 5000)->play();
+  rt::SoundMixer::advance();
+  EXPECT_TRUE(channel->playing());
+  rt::SoundMixer::closeDevice();
+  rt::Clock::setMode(rt::Clock::Mode::Virtual);
+  rt::SoundMixer::reset();
+}
+
+}  // namespace
