@@ -37,8 +37,10 @@ class GameWorld {
     }
     harness_.stage().addChild(g);
   }
+  // The host's unload: the game goes with everything its load made.
   ~GameWorld() {
     if (g->parent()) g->parent()->removeChild(g);
+    domain_->unload();
   }
 
   rt::Harness& harness() { return harness_; }

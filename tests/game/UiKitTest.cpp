@@ -1,0 +1,128 @@
+#include "GameFixture.h"
+#include "game/ui/Buttons.h"
+#include "game/ui/ColorFilters.h"
+#include "game/ui/Transitions.h"
+#include "rt/display/BitmapData.h"
+#include "rt/text/TextField.h"
+
+namespace skyrend {
+namespace {
+
+TEST(ColorFilters, GreyAndBlackKeepAlphaAndLeaveEmptyPixels) {
+  rt::BitmapData source(2, 1, true, 0);
+  source.setPixel32(0, 0, 0xFFFF8040);
+  auto grey = BMP_BLACKANDWHITE(source, true), black = BMP_BLACKANDWHITE(source, false);
+  EXPECT_EQ(grey->getPixel32(0, 0), 0xFF959595u);
+  EXPECT_EQ(black->getPixel32(0, 0), 0xFF000000u);
+  EXPECT_EQ(grey->getPixel32(1, 0), 0u);
+  EXPECT_EQ(source.getPixel32(0, 0), 0xFFFF8040u);
+}
+
+TEST(ColorFilters, OffsetsAreClampedPerChannel) {
+  rt::BitmapData source(1, 1, true, 0xFF1EC8FF);
+  auto tinted = BMP_FILTER(source, -40, -66, -106);
+  EXPECT_EQ(GET_COLORS(tinted->getPixel32(0, 0)), (std::array<std::uint32_t, 4>{255, 0, 134, 149}));
+  EXPECT_EQ(BMP_FILTER(source, 300.7, 0, 0)->getPixel32(0, 0), 0xFFFFC8FFu);
+}
+
+TEST(ColorFilters, SplitAndJoin) {
+  EXPECT_EQ(GET_COLORS(0xFF102030), (std::array<std::uint32_t, 4>{255, 16, 32, 48}));
+  EXPECT_EQ(COMBINE_COLORS(255, 16, 32, 48), 0xFF102030u);
+}
+
+class Slides : public GameFixture {
+ protected:
+  Slides() : GameFixture(800, 480) {
+    levelFixture();
+    box = std::make_shared<rt::Sprite>();
+    box->graphics().beginFill(0xFFFFFF);
+    box->graphics().drawRect(0, 0, 100, 50);
+    g->CONTAINER->addChild(box);
+  }
+  std::shared_ptr<rt::Sprite> box;
+};
+
+TEST_F(Slides, InFromTheRightSlowsDownToItsPlace) {
+  int done = 0;
+  TRANSITION_SLIDEIN(*g, box, "IN", "RIGHT", [&] { ++done; });
+  EXPECT_EQ(box->x(), 800);
+  step();
+  EXPECT_NEAR(box->x(), 533.333, 0.001);
+  EXPECT_NEAR(box->props()->at("SLIDEIN_SPEED").toNumber(), 266.667, 0.001);
+  step(30);
+  EXPECT_EQ(box->x(), 0);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(box->props()->at("SLIDEIN_SPEED"), rt::Value(0));
+  EXPECT_TRUE(g->TRANSITIONS_ARRAY->empty());
+}
+
+TEST_F(Slides, OutSpeedsUpAndAnEndedSlideLetsTheOthersStep) {
+  auto other = std::make_shared<rt::Sprite>();
+  other->graphics().drawRect(0, 0, 10, 10);
+  g->CONTAINER->addChild(other);
+  other->setY(100);
+  box->setX(-100);
+  TRANSITION_SLIDEIN(*g, box, "IN", "LEFT", [] {});
+  TRANSITION_SLIDEIN(*g, other, "OUT", "BOTTOM", [] {});
+  step();
+  EXPECT_EQ(box->x(), -100);  // already at or left of minus its width: ends at once
+  EXPECT_NEAR(other->y(), 100 + 100.0 / 9, 1e-9);
+  EXPECT_EQ(g->TRANSITIONS_ARRAY->size(), 1u);
+}
+
+TEST_F(Slides, KillAllStopsEverySlideWhereItStands) {
+  int done = 0;
+  TRANSITION_SLIDEIN(*g, box, "IN", "TOP", [&] { ++done; });
+  step();
+  double y = box->y();
+  TRANSITIONS_KILL_ALL(*g);
+  step(20);
+  EXPECT_EQ(box->y(), y);
+  EXPECT_EQ(done, 0);
+  EXPECT_FALSE(g->TRANSITIONS_LOOPMC);
+}
+
+class ButtonFixture : public GameFixture {
+ protected:
+  ButtonFixture() { levelFixture(); }
+  std::shared_ptr<rt::DisplayObject> hitArea(const std::shared_ptr<rt::DisplayObjectContainer>& button) {
+    return button->getChildByName("HIT_AREA");
+  }
+};
+
+TEST_F(ButtonFixture, ActsOnReleaseOverIt) {
+  int pressed = 0;
+  auto button = CREATE_BUTTON(*g, *g->CONTAINER, 100, 100, "FLY MISSION", "BUTTON_LNK", [&] { ++pressed; });
+  auto textField = std::dynamic_pointer_cast<rt::TextField>(button->getChildByName("TEKST1"));
+  ASSERT_TRUE(textField);
+  EXPECT_EQ(textField->text(), "FLY MISSION");
+  EXPECT_FALSE(button->getChildByName("TEKST2")->visible());
+  EXPECT_FALSE(button->getChildByName("selectedMC")->visible());
+  auto centre = harness().centreOf(*hitArea(button));
+  harness().press(*hitArea(button));
+  EXPECT_EQ(pressed, 1);
+  harness().pointerDown(centre.x, centre.y);
+  harness().pointerUp(1000, 590);
+  step();
+  EXPECT_EQ(pressed, 1);
+  harness().pointerDown(1000, 590);
+  harness().pointerUp(centre.x, centre.y);
+  step();
+  EXPECT_EQ(pressed, 2);
+}
+
+TEST_F(ButtonFixture, WithoutTextItActsOnPressAndKeepsItsDrawnTexts) {
+  int pressed = 0;
+  auto button = CREATE_BUTTON(*g, *g->CONTAINER, 100, 100, "", "BUTTON_LNK", [&] { ++pressed; });
+  auto centre = harness().centreOf(*hitArea(button));
+  harness().pointerDown(centre.x, centre.y);
+  step();
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(ButtonFixture, AMissingDrawingFails) {
+  EXPECT_THROW(CREATE_BUTTON(*g, *g->CONTAINER, 0, 0, "X", "NO_SUCH_BUTTON_LNK", [] {}), rt::Error);
+}
+
+}  // namespace
+}  // namespace skyrend
