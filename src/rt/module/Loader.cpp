@@ -206,11 +206,14 @@ void Loader::finish(ContentKind kind, std::shared_ptr<DisplayObject> document, i
     info_->frameRate_ = frameRate;
     info_->content_ = document;
     if (document) addChild(document);
+    // Local copies: a listener may drop the loader (and its info) or unload it.
+    std::weak_ptr<bool> alive = alive_;
+    auto info = info_;
     Event init(Event::INIT);
-    info_->dispatchEvent(init);
-    if (generation != generation_) return;
+    info->dispatchEvent(init);
+    if (alive.expired() || generation != generation_) return;
     Event complete(Event::COMPLETE);
-    info_->dispatchEvent(complete);
+    info->dispatchEvent(complete);
   });
 }
 
@@ -222,7 +225,8 @@ void Loader::fail(const std::string& url, const std::string& text, int errorID) 
   }
   later([this, text, errorID] {
     ErrorEvent error(ErrorEvent::IO_ERROR, text, errorID);
-    info_->dispatchEvent(error);
+    auto info = info_;
+    info->dispatchEvent(error);
   });
 }
 
@@ -254,7 +258,8 @@ void Loader::unloadAndStop() {
   }
   if (shown) {
     Event unloaded(LoaderInfo::UNLOAD);
-    info_->dispatchEvent(unloaded);
+    auto info = info_;
+    info->dispatchEvent(unloaded);
   }
   runNextTurn([load] {});
 }

@@ -121,8 +121,10 @@ void StageWebView::arrived(const std::string& html) {
   title_ = std::move(page.title);
   links_ = std::move(page.links);
   redraw();
+  std::weak_ptr<bool> alive = alive_;
   LocationChangeEvent changed(LocationChangeEvent::LOCATION_CHANGE, false, false, location_);
   dispatchEvent(changed);
+  if (alive.expired() || disposed_) return;  // a listener dropped the view
   Event complete(Event::COMPLETE);
   dispatchEvent(complete);
 }

@@ -144,6 +144,23 @@ TEST_F(CodeLoad, LoadsMadeByModuleCodeEndWithTheModule) {
   EXPECT_EQ(nested->content(), nullptr);
 }
 
+class LoaderLifetime : public LoaderFixture {};
+
+TEST_F(LoaderLifetime, AListenerMayDropTheLoader) {
+  for (const char* type : {Event::INIT, Event::COMPLETE}) {
+    SCOPED_TRACE(type);
+    auto loader = std::make_shared<Loader>();
+    int completes = 0;
+    loader->contentLoaderInfo().addEventListener(type, [&](Event&) { loader.reset(); });
+    loader->contentLoaderInfo().addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
+    loader->load("test_counter_module");
+    runQueuedTurnWork();
+    EXPECT_EQ(loader, nullptr);
+    EXPECT_EQ(completes, type == std::string(Event::COMPLETE) ? 1 : 0);
+    runQueuedTurnWork();
+  }
+}
+
 class FailedLoad : public LoaderFixture {};
 
 TEST_F(FailedLoad, ReportsInALaterTurnWithTheReason) {

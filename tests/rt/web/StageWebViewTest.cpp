@@ -106,6 +106,20 @@ TEST_F(WebViewTest, AttachesToTheStageOnTopAndDetaches) {
   EXPECT_EQ(stage->numChildren(), 1);
 }
 
+TEST(WebViewOwnership, AListenerMayDropTheView) {
+  makerserver::MakerServer server;
+  server.setReplies(makerserver::ReplyTable::fromJson(nlohmann::json::array({{{"path", "/p"}, {"body", "<title>t</title>"}}})));
+  server.start();
+  auto view = std::make_unique<StageWebView>();
+  bool completed = false;
+  view->addEventListener(LocationChangeEvent::LOCATION_CHANGE, [&](Event&) { view.reset(); });
+  view->addEventListener(Event::COMPLETE, [&](Event&) { completed = true; });
+  view->loadURL(server.baseUrl() + "/p");
+  ASSERT_TRUE(pumpNetworkUntil([&] { return view == nullptr; }));
+  pumpNetworkFor(std::chrono::milliseconds(20));
+  EXPECT_FALSE(completed);
+}
+
 TEST(WebViewOwnership, AViewMadeByModuleCodeGoesWithTheModule) {
   auto stage = std::make_shared<Stage>(400, 300);
   auto domain = std::make_shared<CodeDomain>("module");
