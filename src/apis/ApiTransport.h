@@ -17,7 +17,8 @@ using HttpGet = std::function<void(const std::string& url, std::function<void(co
 void setHttpGet(HttpGet get);
 const HttpGet& httpGet();
 
-// The base address of the maker's servers, without a trailing slash; empty when offline.
+// The base address of the maker's servers (--server), without a trailing slash; this build
+// names no default, so without --server the servers count as offline.
 std::string makerServerBase();
 
 // encodeURIComponent: everything but letters, digits and -_.!~*'() is percent-encoded.

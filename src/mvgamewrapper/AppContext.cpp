@@ -1,8 +1,5 @@
 #include "mvgamewrapper/AppContext.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <pugixml.hpp>
 
 #include "mvgamewrapper/ALSettings.h"
@@ -10,8 +7,8 @@
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/PlatformType.h"
 #include "mvgamewrapper/urlHandlers/URLHandlers.h"
-#include "rt/app/RuntimeOptions.h"
-#include "rt/time/Timeout.h"
+#include "rt/net/LinkOpener.h"
+#include "rt/net/URLLoader.h"
 
 namespace morvane::mvgamewrapper {
 namespace {
@@ -59,21 +56,16 @@ void AppContext::takeDirectLinks(std::string_view xml) {
 
 void AppContext::requestDirectLinks() {
   directLinks.clear();
-  std::string path = rt::runtimeOptions().appDir + "/directLinks.xml";
+  linksLoader_ = std::make_shared<rt::URLLoader>();
   std::weak_ptr<AppContext> weak = weak_from_this();
-  rt::setTimeout([weak, path] {
+  linksLoader_->addEventListener(rt::Event::COMPLETE, [weak](rt::Event&) {
     auto self = weak.lock();
     if (!self) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      textDebug("Error loading direct link XML.");
-      return;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     textDebug("links loaded");
-    self->takeDirectLinks(text.str());
-  }, 0);
+    self->takeDirectLinks(self->linksLoader_->data());
+  });
+  linksLoader_->addEventListener(rt::ErrorEvent::IO_ERROR, [](rt::Event&) { textDebug("Error loading direct link XML."); });
+  linksLoader_->load(rt::URLRequest("directLinks.xml"));
 }
 
 std::optional<std::string> AppContext::directLinkFor(std::string_view packageName) const {
@@ -112,6 +104,7 @@ std::shared_ptr<AppContext> AppContext::operaContext() {
 }
 std::shared_ptr<AppContext> AppContext::mobirooContext() { return withLinks(makeContext(PlatformType::ARK)); }
 std::shared_ptr<AppContext> AppContext::meepContext() {
+  rt::allowLinkScheme("meepstore");
   return withLinks(makeContext(PlatformType::MEEP, urlHandlers::StandardURLHandler, kMeepStorePrefix));
 }
 std::shared_ptr<AppContext> AppContext::tstoreContext() { return withLinks(makeContext(PlatformType::TSTORE)); }
@@ -131,6 +124,7 @@ std::shared_ptr<AppContext> AppContext::iOSContext() {
   return withLinks(makeContext(PlatformType::IOS, urlHandlers::iOSURLHandler));
 }
 std::shared_ptr<AppContext> AppContext::samsungContext() {
+  rt::allowLinkScheme("samsungapps");
   return withLinks(makeContext(PlatformType::SAMSUNG, urlHandlers::StandardURLHandler, kSamsungStorePrefix));
 }
 

@@ -10,6 +10,10 @@
 
 #include "mvgamewrapper/urlHandlers/IURLHandler.h"
 
+namespace rt {
+class URLLoader;
+}
+
 namespace morvane::mvgamewrapper {
 
 struct AppPurchasePageLinks {
@@ -79,6 +83,7 @@ class AppContext : public std::enable_shared_from_this<AppContext> {
 
  private:
   bool referrerOnDirectLinks_ = false;
+  std::shared_ptr<rt::URLLoader> linksLoader_;
 };
 
 }  // namespace morvane::mvgamewrapper

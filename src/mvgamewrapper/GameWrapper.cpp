@@ -42,6 +42,25 @@ std::uint32_t splashColour() {
   }
 }
 
+// What the game's library holds as its `wrapperAPI`: the wrapper's operations by name, without
+// keeping the wrapper (which keeps the module) alive.
+class WrapperHandle : public rt::Object {
+ public:
+  explicit WrapperHandle(std::weak_ptr<GameWrapper> wrapper) : wrapper_(std::move(wrapper)) {}
+  std::string className() const override { return "GameWrapper"; }
+  bool hasProperty(const std::string& name) const override {
+    auto wrapper = wrapper_.lock();
+    return wrapper && wrapper->hasProperty(name);
+  }
+  rt::Value callMethod(const std::string& name, const rt::Args& args) override {
+    auto wrapper = wrapper_.lock();
+    return wrapper ? wrapper->callMethod(name, args) : rt::Value();
+  }
+
+ private:
+  std::weak_ptr<GameWrapper> wrapper_;
+};
+
 }  // namespace
 
 GameWrapper::GameWrapper(rt::Stage& stage, rt::Rectangle screenRect, std::shared_ptr<AppContext> context,
@@ -249,7 +268,8 @@ void GameWrapper::writeApiFields(rt::ClassDef& api) {
   api.setStatic("platform", context_->getPlatformName());
   api.setStatic("playerName", "Guest");
   try {
-    api.setStatic("wrapperAPI", rt::Value(std::static_pointer_cast<GameWrapper>(shared_from_this())));
+    auto self = std::static_pointer_cast<GameWrapper>(shared_from_this());
+    api.setStatic("wrapperAPI", rt::Value(std::make_shared<WrapperHandle>(self)));
   } catch (const std::exception&) {
     log("Outdated Client API used", 0);
   }

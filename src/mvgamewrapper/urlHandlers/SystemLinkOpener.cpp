@@ -1,11 +1,15 @@
 #include "mvgamewrapper/urlHandlers/IURLHandler.h"
 
 #include "mvgamewrapper/HostLog.h"
+#include "rt/net/LinkOpener.h"
 
 namespace morvane::mvgamewrapper::urlHandlers {
 namespace {
 
-void openThroughRuntime(const std::string& address) { textDebug("Opening link: " + address); }
+void openThroughRuntime(const std::string& address) {
+  textDebug("Opening link: " + address);
+  rt::navigateToURL(address);
+}
 
 LinkOpener& opener() {
   static LinkOpener o = openThroughRuntime;
