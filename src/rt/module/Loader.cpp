@@ -82,14 +82,16 @@ Loader::Loader() : info_(std::make_shared<LoaderInfo>()), uncaughtErrors_(std::m
   (void)routed;
 }
 
-Loader::~Loader() {
-  if (!load_) return;
-  if (load_->domain) {
-    errorRoutes().erase(load_->domain.get());
-    load_->domain->unload();
+void Loader::retire(std::unique_ptr<Load>& load) {
+  if (!load) return;
+  if (load->domain) {
+    errorRoutes().erase(load->domain.get());
+    load->domain->unload();
   }
-  runNextTurn([load = std::shared_ptr<Load>(std::move(load_))] {});
+  runNextTurn([released = std::shared_ptr<Load>(std::move(load))] {});
 }
+
+Loader::~Loader() { retire(load_); }
 
 void Loader::load(const std::string& url, LoaderContext context) {
   unloadAndStop();
@@ -219,10 +221,7 @@ void Loader::finish(ContentKind kind, std::shared_ptr<DisplayObject> document, i
 
 void Loader::fail(const std::string& url, const std::string& text, int errorID) {
   log("[loader] cannot load " + url + ": " + text);
-  if (load_) {
-    if (load_->domain) load_->domain->unload();
-    runNextTurn([load = std::shared_ptr<Load>(std::move(load_))] {});
-  }
+  retire(load_);
   later([this, text, errorID] {
     ErrorEvent error(ErrorEvent::IO_ERROR, text, errorID);
     auto info = info_;
@@ -243,25 +242,20 @@ void Loader::unloadAndStop() {
     runNextTurn([fetching] {});
   }
   if (!load_) return;
-  auto load = std::shared_ptr<Load>(std::move(load_));
   bool shown = info_->content_ != nullptr;
   info_->content_ = nullptr;
   info_->kind_ = ContentKind::None;
   info_->classes_ = nullptr;
-  if (load->document) {
-    stopClips(*load->document);
-    if (auto* parent = load->document->parent()) parent->removeChild(load->document.get());
+  if (auto& document = load_->document) {
+    stopClips(*document);
+    if (auto* parent = document->parent()) parent->removeChild(document.get());
   }
-  if (load->domain) {
-    errorRoutes().erase(load->domain.get());
-    load->domain->unload();
-  }
+  retire(load_);
   if (shown) {
     Event unloaded(LoaderInfo::UNLOAD);
     auto info = info_;
     info->dispatchEvent(unloaded);
   }
-  runNextTurn([load] {});
 }
 
 Value Loader::getProperty(const std::string& name) const {

@@ -59,6 +59,8 @@ class Loader : public DisplayObjectContainer {
 
  private:
   struct Load;
+  // Unloads the load's domain now and releases the rest in the next turn.
+  static void retire(std::unique_ptr<Load>& load);
   // Runs the work in the next event turn unless this loader is gone or unloaded by then.
   void later(std::function<void()> work);
   void fetch(const std::string& url, LoaderContext context);
