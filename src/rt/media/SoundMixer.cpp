@@ -109,8 +109,9 @@ bool mixVoice(MixerVoice& voice, float* out, std::int64_t from, std::size_t fram
   return false;
 }
 
-void queueToDevice(const float* samples, std::size_t frames) {
+void queueToDevice(float* samples, std::size_t frames) {
   auto device = state().device;
+  for (std::size_t i = 0; i < frames * 2; ++i) samples[i] = std::clamp(samples[i], -1.0f, 1.0f);
   if (SDL_GetQueuedAudioSize(device) > kMaxQueuedBytes) SDL_ClearQueuedAudio(device);
   SDL_QueueAudio(device, samples, Uint32(frames * 2 * sizeof(float)));
 }
