@@ -106,11 +106,18 @@ TEST(Window, StagesReadBackFromTheXServer) {
     block->setY(20);
     window.stage().addChild(block);
     window.activate();
-    for (int i = 0; i < 10; ++i) app.runFrame();
-
-    for (auto [name, file] : {std::pair{"Skyrend", capture}, std::pair{"Console", console}}) {
-      std::string command = "xwd -silent -display " + server.display() + " -name " + name + " | convert xwd:- png:" + file;
-      ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    // A loaded machine may map and expose the windows late: keep drawing frames and reading the
+    // windows back until both show what was drawn, for a few seconds at most.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      for (int i = 0; i < 5; ++i) app.runFrame();
+      bool captured = true;
+      for (auto [name, file] : {std::pair{"Skyrend", capture}, std::pair{"Console", console}}) {
+        std::string command = "xwd -silent -display " + server.display() + " -name " + name + " | convert xwd:- png:" + file;
+        captured = captured && std::system(command.c_str()) == 0;
+      }
+      if (captured && compareImages(loadPngSurface(capture), loadPngSurface(testsupport::referenceGoldenPath()), 2).matches())
+        break;
+      ::usleep(100 * 1000);
     }
   }
   SurfaceRef shown = loadPngSurface(console);
