@@ -3,6 +3,7 @@
 // descriptor text, the maker's servers recorded instead of asked, and the host log captured.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class HostFixture : public rt::test::StorageFixture {
  protected:
   void SetUp() override {
     StorageFixture::SetUp();
+    packageWithTestGame();
     harness = std::make_unique<rt::Harness>();
     mvgamewrapper::ALSettings::loadXML(descriptorWith(""));
     mvgamewrapper::GameConfig::clear();
@@ -45,7 +47,17 @@ class HostFixture : public rt::test::StorageFixture {
     apis::MVGameDataAPI::reset();
     rt::NativeApplication::nativeApplication().clearExitRequest();
     harness.reset();
+    rt::runtimeOptions().appDir = packagedDir_;
     StorageFixture::TearDown();
+  }
+  // The packaged files, with the channel test game as `game` whatever the build packages.
+  void packageWithTestGame() {
+    namespace fs = std::filesystem;
+    packagedDir_ = rt::runtimeOptions().appDir;
+    for (const auto& entry : fs::directory_iterator(packagedDir_))
+      if (entry.path().filename() != "game.so") fs::create_symlink(entry.path(), app_.path() / entry.path().filename());
+    fs::create_symlink(fs::path(packagedDir_) / "channel_test_game.so", app_.path() / "game.so");
+    rt::runtimeOptions().appDir = app_.path().string();
   }
   void step(int frames = 1) { harness->step(frames); }
   // Frames of the stage's rate until `ms` of the virtual clock have passed.
@@ -70,6 +82,10 @@ class HostFixture : public rt::test::StorageFixture {
 
   std::unique_ptr<rt::Harness> harness;
   std::vector<std::string> requests;
+
+ private:
+  rt::test::TempDirectory app_;
+  std::string packagedDir_;
 };
 
 }  // namespace morvane::test

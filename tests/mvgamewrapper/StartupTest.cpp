@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mvgamewrapper/AdNetworkSetUp.h"
+#include "mvgamewrapper/AppController.h"
+#include "mvgamewrapper/HostFixture.h"
+#include "mvgamewrapper/MultiAppController.h"
+#include "placeholders/advertising/AdManagers.h"
+#include "placeholders/playerservices/Services.h"
+#include "rt/display/Stage.h"
+#include "rt/event/KeyboardEvent.h"
+#include "rt/module/Loader.h"
+#include "rt/text/TextField.h"
+
+namespace mw = morvane::mvgamewrapper;
+namespace ad = morvane::advertising;
+namespace ps = morvane::playerservices;
+using morvane::test::setting;
+
+namespace {
+
+class StartupTest : public morvane::test::HostFixture {
+ protected:
+  void TearDown() override {
+    if (document && document->parent()) document->parent()->removeChild(document.get());
+    document.reset();
+    step();
+    ad::AdManagerSlots::interstitial.reset();
+    ad::AdManagerSlots::reward.reset();
+    HostFixture::TearDown();
+  }
+  // Starts the host with these settings and runs the given milliseconds of the virtual clock.
+  void start(const std::string& settings, double ms = 1500) {
+    document = std::make_shared<mw::MVGameWrapper>(morvane::test::descriptorWith(settings));
+    harness->stage().addChild(document);
+    advanceMs(ms);
+  }
+  // Every part appears in the log, in this order.
+  void expectInOrder(const std::vector<std::string>& parts) const {
+    std::size_t from = 0;
+    for (const auto& part : parts) {
+      long at = indexOfLogged(part, from);
+      ASSERT_NE(at, -1) << "missing or out of order: " << part;
+      from = std::size_t(at) + 1;
+    }
+  }
+  // The index of the first request recording this statistic, or -1.
+  long indexOfStat(int stat) const {
+    std::string pair = "stat=" + std::to_string(stat);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      auto at = requests[i].find(pair);
+      if (at != std::string::npos && (at + pair.size() == requests[i].size() || requests[i][at + pair.size()] == '&'))
+        return long(i);
+    }
+    return -1;
+  }
+  mw::AppController& controller() { return *mw::MVGameWrapper::appController; }
+  rt::ClassDef& game() {
+    return *controller().gameWrapper->gameLoader()->contentLoaderInfo().classes().find("com.morvane.test.ChannelTestGame");
+  }
+  void pressBack() {
+    rt::KeyboardEvent key(rt::KeyboardEvent::KEY_DOWN, true, true);
+    key.keyCode = mw::kBackKeyCode;
+    controller().onMainKeyDown(key);
+    backPrevented = key.isDefaultPrevented();
+  }
+
+  std::shared_ptr<mw::MVGameWrapper> document;
+  bool backPrevented = false;
+};
+
+const std::string kDesktop = setting("ctx", "desktop");
+
+TEST_F(StartupTest, DesktopRunStartsInOrderAndLoadsTheGameAfterTheSplash) {
+  start(kDesktop + setting("dbg", "logcat"), 6000);
+  expectInOrder({"Orientation:landscape", "[stand-in] TrackingManager()", "immediateStartup()",
+                 "Starting DSO with context:desktop", "parvi:unkn***", "Desktop Context",
+                 "InterstitialAdManager()", "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager",
+                 "Single.", "Game Wrapper Created.", "Fully Initialized.", "Loading game:game",
+                 "GameWrapper::onSplashComplete::", "begin loading 'game'", "API created successfully."});
+  // Statistic 36 comes before statistic 1, and 8 after the module load.
+  ASSERT_NE(indexOfStat(36), -1);
+  EXPECT_LT(indexOfStat(36), indexOfStat(1));
+  EXPECT_LT(indexOfStat(1), indexOfStat(8));
+  EXPECT_TRUE(requested("data=unknown"));
+  // The desktop device shared object goes offline silently, and the device id is never logged whole.
+  EXPECT_EQ(countLogged("GameWrapper::onDSO"), 0u);
+  EXPECT_EQ(countLogged("parvi:unknown"), 0u);
+  ASSERT_NE(controller().harness(), nullptr);
+}
+
+TEST_F(StartupTest, AdNetworkKeysMakeTheirAdaptersInTheFixedOrder) {
+  start(setting("mco", "") + setting("adm", "x") + setting("vun", "y") + setting("ctx", "amazon"));
+  expectInOrder({"Amazon Context", "Ad network stand-in: admob", "Ad network stand-in: vungle",
+                 "Ad network stand-in: mobilecore", "delayedStartup"});
+}
+
+TEST_F(StartupTest, AFailingAdapterDoesNotStopTheNextOnes) {
+  mw::ALSettings::loadXML(morvane::test::descriptorWith(setting("aaa", "") + setting("bbb", "") + setting("ccc", "")));
+  std::vector<std::string> made;
+  std::vector<mw::AdNetworkSetUp> table = {
+      {"aaa", [&] { made.push_back("aaa"); }, "Error aaa"},
+      {"bbb", [&] { throw std::runtime_error("no SDK"); }, "Error setting up bbb"},
+      {"zzz", [&] { made.push_back("zzz"); }, "Error zzz"},
+      {"ccc", [&] { made.push_back("ccc"); }, "Error ccc"},
+  };
+  mw::setUpAdNetworks(table);
+  EXPECT_EQ(made, (std::vector<std::string>{"aaa", "ccc"}));
+  EXPECT_EQ(countLogged("Error setting up bbb"), 1u);
+  ASSERT_EQ(mw::adNetworkTable().size(), 20u);
+  EXPECT_STREQ(mw::adNetworkTable().front().key, "pmp");
+  EXPECT_STREQ(mw::adNetworkTable().back().key, "mco");
+}
+
+TEST_F(StartupTest, ProvidersThatFailStillLetTheControllerStart) {
+  start(kDesktop + setting("lts", "key") + setting("goo", "") + setting("not", "news;bad.channel"), 1200);
+  EXPECT_EQ(countLogged("Error creating LootsieService: "), 1u);
+  EXPECT_EQ(countLogged("Error creating poll service:Channel must be alphanumeric"), 1u);
+  expectInOrder({"Error creating LootsieService", "Game service stand-in registered: Google Play Games",
+                 "Creating poll service for:news", "Creating poll service for:bad.channel", "Fully Initialized.",
+                 "Loading game:game"});
+  EXPECT_EQ(controller().gameWrapper->getGameServicesName(), "Game Service Manager");
+}
+
+TEST_F(StartupTest, AnEarlyDeviceSharedObjectOutcomeWaitsForTheController) {
+  start(setting("ctx", "amazon"), 1200);
+  // The stand-in goes offline on the first turn, long before the controller exists.
+  expectInOrder({"DSO is offline.  Dumping values.", "Game Wrapper Created.", "GameWrapper::onDSOFailed"});
+  EXPECT_TRUE(controller().gameWrapper->dsoReady);
+}
+
+TEST_F(StartupTest, MultiModeShowsThePickerAndItsGameButtonsStartGames) {
+  start(kDesktop + setting("mod", "multi") + setting("acc", "lab.kit93"), 2000);
+  auto* multi = dynamic_cast<mw::MultiAppController*>(&controller());
+  ASSERT_NE(multi, nullptr);
+  ASSERT_NE(multi->picker(), nullptr);
+  EXPECT_TRUE(multi->pickerOnStage());
+  ASSERT_NE(harness->findByName("btn_loadgame_game"), nullptr);
+  expectInOrder({"starting wait timer", "Loading the picker module.", "children in combo picker: 3",
+                 "child name: background", "child name: page_1"});
+  harness->press(*harness->findByName("btn_loadgame_game"));
+  EXPECT_FALSE(multi->pickerOnStage());
+  advanceMs(4000);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  EXPECT_TRUE(requested("stat=31&data=com.morvane.channeltest"));
+  // The game's quit brings the picker back and records the time played.
+  game().call("send", {"requestQuit"});
+  EXPECT_TRUE(multi->pickerOnStage());
+  EXPECT_TRUE(requested("stat=32&data=com.morvane.channeltest%2C"));
+  step(2);
+}
+
+TEST_F(StartupTest, PickerNameFieldStoresThePlayerAndTheAccessCodeShowsTheDeviceId) {
+  start(kDesktop + setting("mod", "multi") + setting("acc", "lab.kit93"), 2000);
+  auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
+  harness->press(*harness->findByName("btn_showpage_2"));
+  auto* name = dynamic_cast<rt::TextField*>(harness->findByName("txt_playerName").get());
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "Welcome Player");
+  ASSERT_NE(multi.deviceIdField(), nullptr);
+  EXPECT_FALSE(multi.deviceIdField()->visible());
+  multi.playerNameTyped("LAB.Kit93");
+  EXPECT_TRUE(multi.deviceIdField()->visible());
+  multi.playerNameEntered("Ace");
+  EXPECT_FALSE(multi.deviceIdField()->visible());
+  EXPECT_EQ(name->text(), "Welcome Ace");
+  multi.playerNameEntered("");
+  EXPECT_EQ(multi.playerName(), "Player");
+}
+
+TEST_F(StartupTest, PickerChildNamesFollowTheirConventions) {
+  start(kDesktop + setting("mod", "multi"), 2000);
+  auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
+  auto page = std::make_shared<rt::Sprite>();
+  for (const char* name : {"btn_loadgame_", "btn", "content", "event_reportGameState_mainMenu", "btn_showpage"}) {
+    auto child = std::make_shared<rt::Sprite>();
+    child->setName(name);
+    page->addChild(child);
+  }
+  multi.readChildren(*page);
+  EXPECT_EQ(countLogged("Error: btn_loadgame_ is btn of type loadgame but does not have the game name."), 1u);
+  EXPECT_EQ(countLogged("Error: btn is a btn type but does not have additional parameters"), 1u);
+  EXPECT_EQ(countLogged("Error: content is a content type but does not have additional parameters"), 1u);
+  EXPECT_EQ(countLogged("Error: btn_showpage is btn of type showpage but does not have a page number."), 1u);
+  EXPECT_EQ(ps::recorderOf<ps::OverlayManager>().asked.back(), "checkOverlaysWithGameLocation main_menu");
+  EXPECT_FALSE(page->getChildByName("btn_loadgame_")->hasEventListener("click"));
+}
+
+TEST_F(StartupTest, FocusLossPausesOnceAndARetunOfFocusResumesAfter250ms) {
+  start(kDesktop + setting("spl", "false"), 1500);
+  step(2);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  auto heard = [&] {
+    std::vector<std::string> out;
+    for (const auto& v : *game().call("heard").asList()) out.push_back(v.toString());
+    return std::count(out.begin(), out.end(), "event mvwGamePausing") * 10 +
+           std::count(out.begin(), out.end(), "event mvwGameResumed");
+  };
+  controller().onDeactivate();
+  controller().onDeactivate();
+  EXPECT_EQ(heard(), 10);
+  controller().onActivate();
+  EXPECT_EQ(heard(), 10);
+  advanceMs(300);
+  EXPECT_EQ(heard(), 11);
+  // A loss of focus within the 250 ms keeps the game paused.
+  controller().onDeactivate();
+  controller().onActivate();
+  advanceMs(100);
+  controller().onDeactivate();
+  advanceMs(400);
+  EXPECT_EQ(heard(), 31);
+  auto& tracked = ps::recorderOf<ps::TrackingManager>().asked;
+  EXPECT_EQ(std::count(tracked.begin(), tracked.end(), "trackCustomEvent GameDeactivate"), 3);
+}
+
+TEST_F(StartupTest, TapToResumeShowsItsScreenUnlessTheStageIsForcedUnscaled) {
+  start(kDesktop + setting("spl", "false") + setting("tap", "true"), 1500);
+  controller().onDeactivate();
+  controller().onActivate();
+  ASSERT_NE(controller().resumeOverlay(), nullptr);
+  EXPECT_NE(controller().resumeOverlay()->stage(), nullptr);
+  controller().activateGame();
+  EXPECT_EQ(controller().resumeOverlay()->stage(), nullptr);
+}
+
+TEST_F(StartupTest, TapToResumeWithNoScaleForcedResumesAfter250ms) {
+  start(kDesktop + setting("spl", "false") + setting("tap", "true") + setting("stg", "noScaleForced"), 1500);
+  controller().onDeactivate();
+  controller().onActivate();
+  EXPECT_EQ(controller().resumeOverlay(), nullptr);
+  EXPECT_EQ(countLogged("sending resume commmand to game"), 1u);
+}
+
+TEST_F(StartupTest, BackKeyClosesMoreGamesThenReachesTheGameOrLeaves) {
+  start(kDesktop + setting("spl", "false"), 1500);
+  step(2);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  controller().showMoreGames();
+  ASSERT_TRUE(controller().showingMoreGames());
+  pressBack();
+  EXPECT_TRUE(backPrevented);
+  EXPECT_FALSE(controller().showingMoreGames());
+  expectInOrder({"MoreGames URL: https://games.morvane.com/v/2/desktop/com.morvane.skyrend/null/",
+                 "Game state is:more_games", "Back Button Pressed:16777238", "Game state is:main_menu"});
+  game().setStatic("handlesBackKey", false);
+  pressBack();
+  EXPECT_FALSE(backPrevented);
+  EXPECT_EQ(rt::NativeApplication::nativeApplication().systemIdleMode(), "normal");
+  EXPECT_EQ(countLogged("Game is not handling handling back button events."), 1u);
+  // The test game asks to quit when it hears the Back key: single mode exits.
+  game().setStatic("handlesBackKey", true);
+  pressBack();
+  EXPECT_TRUE(backPrevented);
+  EXPECT_TRUE(rt::NativeApplication::nativeApplication().exitRequested());
+  EXPECT_EQ(controller().gameWrapper->apiProxy(), nullptr);
+}
+
+TEST_F(StartupTest, StorePagesUseDirectLinksElseTheDefaultPrefix) {
+  start(setting("ctx", "amazon"), 1500);
+  std::vector<std::string> opened;
+  mw::urlHandlers::setSystemLinkOpener([&](const std::string& a) { opened.push_back(a); });
+  auto& wrapper = *controller().gameWrapper;
+  wrapper.onOpenAppPurchasePage("air.com.morvane.skyrend");
+  wrapper.onOpenAppPurchasePage("com.morvane.other");
+  wrapper.onOpenAppPurchasePage("org.other");
+  mw::urlHandlers::setSystemLinkOpener(nullptr);
+  EXPECT_EQ(opened, (std::vector<std::string>{
+                        "https://www.amazon.com/gp/mas/dl/android?p=air.com.morvane.skyrend",
+                        "https://www.amazon.com/gp/mas/dl/android?p=air.com.morvane.other&referrer=utm_source%3Dcom.morvane.skyrend",
+                        "https://www.amazon.com/gp/mas/dl/android?p=org.other&referrer=utm_source%3Dcom.morvane.skyrend"}));
+  EXPECT_TRUE(requested("stat=7&data=air.com.morvane.skyrend"));
+  EXPECT_TRUE(requested("stat=6&data=www.amazon.com%2Fgp"));
+}
+
+TEST_F(StartupTest, InstalledPackagesFallBackToTheFallbackList) {
+  start(setting("ctx", "amazon"), 1500);
+  auto& wrapper = *controller().gameWrapper;
+  wrapper.addFakePackageId("com.morvane.fake");
+  EXPECT_TRUE(wrapper.isPackageInstalled("empty"));
+  EXPECT_TRUE(wrapper.isPackageInstalled("com.morvane.fake"));
+  EXPECT_FALSE(wrapper.isPackageInstalled("com.morvane.other"));
+}
+
+TEST_F(StartupTest, LevelEndOnTheDesktopShowsTheAchievementMessageBeforeTheOverlaysSeeIt) {
+  start(kDesktop, 1500);
+  auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
+  std::size_t before = asked.size();
+  controller().gameWrapper->reportGameState("level_end");
+  std::vector<std::string> after(asked.begin() + long(before), asked.end());
+  EXPECT_EQ(after, (std::vector<std::string>{"checkOverlaysWithGameLocation message",
+                                             "checkOverlaysWithGameLocation level_end"}));
+  EXPECT_EQ(*mw::GameConfig::get("testingMessage"),
+            "Achievement granted with id:\nlevel_end\n\nThe actual achievement system used will vary by environment.");
+}
+
+}  // namespace
