@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameRoot.h"
+#include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
 #include "game/boot/SaveData.h"
@@ -11,6 +12,7 @@
 #include "game/tables/Missions.h"
 #include "game/ui/TabletControls.h"
 #include "game/util/Geometry.h"
+#include "rt/display/Bitmap.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/media/SoundMixer.h"
@@ -64,6 +66,21 @@ void TITLE_SCREEN(GameRoot& g) {
   g.RETURN_TO_EDITOR = false;
   SET_QUALITY(g, "HIGH");
   OBJECTMAN_REMOVE_ALL(*container);
+  auto backdrop = std::make_shared<rt::Sprite>();
+  backdrop->graphics().beginFill(0x1B2A3A);
+  backdrop->graphics().drawRect(0, 0, g.STAGEWIDTH, g.STAGEHEIGHT);
+  backdrop->graphics().endFill();
+  container->addChild(backdrop);
+  try {
+    if (auto picture = generateBMPByString("title.jpg")) {
+      auto title = std::make_shared<rt::Bitmap>(picture, rt::PixelSnapping::Auto, true);
+      title->setWidth(g.STAGEWIDTH);
+      title->setHeight(g.STAGEHEIGHT);
+      container->addChild(title);
+    }
+  } catch (const std::exception& e) {
+    GAME_LOG(g, e.what());
+  }
   auto name = std::make_shared<rt::TextField>();
   rt::TextFormat format = name->defaultTextFormat();
   format.size = 64;
