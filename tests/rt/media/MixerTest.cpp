@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -178,8 +180,9 @@ TEST_F(MixerTest, UnplayableSoundIsSilentAndLogsOnce) {
 
 namespace {
 
-// In a window the mix goes to SDL audio; the tests run with SDL's dummy audio driver.
+// In a window the mix goes to SDL audio; here through SDL's dummy audio driver.
 TEST(MixerDevice, RealTimeMixesIntoTheAudioDevice) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   rt::SoundMixer::setOutput(nullptr);
   rt::Clock::setMode(rt::Clock::Mode::Real);
   rt::SoundMixer::reset();
