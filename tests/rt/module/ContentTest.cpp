@@ -4,6 +4,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/image/ImageCodec.h"
+#include "rt/media/SoundMixer.h"
 #include "rt/module/LoaderFixture.h"
 #include "rt/text/TextField.h"
 
@@ -99,6 +100,33 @@ TEST_F(Content, ABadSceneFailsTheLoad) {
     EXPECT_NE(report.find(c.reason), std::string::npos) << report;
     EXPECT_EQ(report.rfind("ioError #2124", 0), 0u) << report;
   }
+}
+
+// A mono 16-bit WAV of `frames` samples at the mixer's rate.
+std::vector<std::uint8_t> wavBytes(std::uint32_t frames) {
+  std::vector<std::uint8_t> b;
+  auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(std::uint8_t(v >> (8 * i)));
+  };
+  auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  tag("RIFF"), put(36 + frames * 2, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2);
+  put(SoundMixer::kSampleRate, 4), put(SoundMixer::kSampleRate * 2, 4), put(2, 2), put(16, 2);
+  tag("data"), put(frames * 2, 4);
+  b.resize(b.size() + frames * 2, 0x10);
+  return b;
+}
+
+TEST_F(Content, FrameSoundsPlayAndStopWithTheScene) {
+  SoundMixer::reset();
+  writeStorage("scenes/beep.wav", wavBytes(SoundMixer::kSampleRate * 5));
+  writeScene("scenes/anim.json", R"({"scene": 1, "sounds": {"beep": "beep.wav"},
+    "root": {"type": "clip", "playing": false, "frames": [{}, {"sound": "beep"}]}})");
+  ASSERT_EQ(loadAndReport(*loader, "app-storage:/scenes/anim.json"), "complete");
+  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+  std::static_pointer_cast<MovieClip>(loader->content())->gotoAndStop(2);
+  EXPECT_EQ(SoundMixer::playingCount(), 1u);
+  loader->unloadAndStop();
+  EXPECT_EQ(SoundMixer::playingCount(), 0u);
 }
 
 TEST_F(Content, AMissingPictureStandsInAndLogs) {

@@ -117,6 +117,18 @@ TEST_F(CodeLoad, UncaughtErrorsOfModuleListenersReachTheLoader) {
   EXPECT_TRUE(loggedContaining("poked too hard"));
 }
 
+TEST(UncaughtErrorEvent, KeepsTheRuntimesErrorsAndNamesOthersError) {
+  auto runtime = UncaughtErrorEvent::fromException(TypeError("bad type", 1034), "game");
+  EXPECT_EQ(runtime.errorName(), "TypeError");
+  EXPECT_EQ(runtime.errorID(), 1034);
+  EXPECT_EQ(runtime.message(), "bad type");
+  EXPECT_NE(runtime.stackTrace().find("at game"), std::string::npos);
+  auto other = UncaughtErrorEvent::fromException(std::out_of_range("vector index"), "game");
+  EXPECT_EQ(other.errorName(), "Error");
+  EXPECT_EQ(other.errorID(), 0);
+  EXPECT_EQ(other.message(), "vector index");
+}
+
 TEST_F(CodeLoad, HostDomainSharesTheHostRegistryAndTheFirstDefinitionWins) {
   auto first = std::make_shared<Loader>();
   auto second = std::make_shared<Loader>();
