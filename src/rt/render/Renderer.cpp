@@ -169,17 +169,21 @@ void Renderer::drawList(const DrawList& list, cairo_t* cr) {
       t.ty = std::round(t.ty);
       smooth = false;
     }
-    cairo_matrix_t cm{t.a, t.b, t.c, t.d, t.tx, t.ty};
-    cairo_transform(cr, &cm);
     const ColorTransform& ct = item.color;
     bool plainAlpha = !needsTint(ct);
     SurfaceRef source = plainAlpha ? item.source : tintSurface(item.source, ct);
+    // The quad's whole-pixel bounds as a clip region, then a plain paint of the transformed
+    // raster: no path mask to build, so cairo takes its direct transformed-image path. Outside
+    // the raster the pattern is transparent; filtering gives turned edges their softness.
+    Rectangle reach = t.transformRect({0, 0, double(source.width()), double(source.height())});
+    cairo_rectangle(cr, std::floor(reach.x) - 1, std::floor(reach.y) - 1, std::ceil(reach.width) + 2,
+                    std::ceil(reach.height) + 2);
+    cairo_clip(cr);
+    cairo_matrix_t cm{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_transform(cr, &cm);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(source.get());
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(p, !smooth ? CAIRO_FILTER_NEAREST : item.bestFilter ? CAIRO_FILTER_BEST : CAIRO_FILTER_BILINEAR);
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, 0, 0, source.width(), source.height());
-    cairo_clip(cr);
     if (plainAlpha && ct.alphaMultiplier < 1) cairo_paint_with_alpha(cr, std::max(0.0, ct.alphaMultiplier));
     else cairo_paint(cr);
     cairo_pattern_destroy(p);
