@@ -221,6 +221,7 @@ void Loader::finish(ContentKind kind, std::shared_ptr<DisplayObject> document, i
 
 void Loader::fail(const std::string& url, const std::string& text, int errorID) {
   log("[loader] cannot load " + url + ": " + text);
+  info_->classes_ = nullptr;
   retire(load_);
   later([this, text, errorID] {
     ErrorEvent error(ErrorEvent::IO_ERROR, text, errorID);
