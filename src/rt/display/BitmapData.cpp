@@ -221,8 +221,15 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix, const ColorTr
   StageQuality q = quality.value_or(defaultDrawQuality());
   DrawList list;
   Renderer::buildDrawList(source, matrix, colorTransform ? *colorTransform : ColorTransform{}, q, area, list);
-  if (smoothing && q != StageQuality::Low)
-    for (DrawItem& item : list.items) item.smoothing = true;
+  SurfaceRef snapshot;
+  for (DrawItem& item : list.items) {
+    if (smoothing && q != StageQuality::Low) item.smoothing = true;
+    // A bitmap of this very data inside the source is drawn from a copy.
+    if (item.source.get() == surface_.get()) {
+      if (!snapshot) snapshot = clone()->surface_;
+      item.source = snapshot;
+    }
+  }
   paint(list, blend, area);
 }
 

@@ -128,6 +128,20 @@ TEST(BitmapData, DrawDisplayObjectWithColorTransformAndClip) {
   EXPECT_EQ(b.getPixel32(2, 12), 0u);  // outside the shape
 }
 
+TEST(BitmapData, DrawingItsOwnBitmapReadsThePixelsFromBefore) {
+  auto data = std::make_shared<BitmapData>(4, 1, true, 0);
+  data->setPixel32(0, 0, 0xFFFF0000);
+  Bitmap view(data);
+  Matrix right;
+  right.translate(1, 0);
+  data->draw(view, right);
+  EXPECT_EQ(data->getPixel32(1, 0), 0xFFFF0000u);
+  EXPECT_EQ(data->getPixel32(2, 0), 0u);
+  data->draw(*data, right);
+  EXPECT_EQ(data->getPixel32(2, 0), 0xFFFF0000u);
+  EXPECT_EQ(data->getPixel32(3, 0), 0u);
+}
+
 TEST(BitmapData, DisposedAndBadSizesThrow) {
   EXPECT_THROW(BitmapData(0, 5), ArgumentError);
   EXPECT_THROW(BitmapData(9000, 5), ArgumentError);
