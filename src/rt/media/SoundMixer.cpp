@@ -148,7 +148,8 @@ void SoundMixer::advance() {
   ensureRunning();
   auto& s = state();
   std::int64_t target = mixerSampleNow();
-  if (target <= s.mixedUntil) return;
+  if (target < s.mixedUntil) s.mixedUntil = target;  // the clock was reset: mix on from its new time
+  if (target == s.mixedUntil) return;
   auto frames = std::size_t(target - s.mixedUntil);
   s.buffer.assign(frames * 2, 0.0f);
   std::vector<std::shared_ptr<MixerVoice>> finished;
