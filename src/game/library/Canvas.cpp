@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
+
 namespace skyrend::library {
 
 Canvas::Canvas(int width, int height, bool transparent)
@@ -47,27 +50,85 @@ void Canvas::circle(double x, double y, double r, std::uint32_t rgb, double alph
 }
 
 void Canvas::rect(double x, double y, double w, double h, std::uint32_t rgb, double alpha) {
-  setColour(rgb, alpha);
+  Marks(*this, rgb, alpha).rect(x, y, w, h);
+}
+
+Canvas::Marks::Marks(Canvas& canvas, std::uint32_t rgb, double alpha) : canvas_(canvas), rgb_(rgb), alpha_(alpha) {
+  cairo_new_path(canvas_.cr_);
+  cairo_set_fill_rule(canvas_.cr_, CAIRO_FILL_RULE_WINDING);
+}
+
+Canvas::Marks::~Marks() {
+  canvas_.setColour(rgb_, alpha_);
+  cairo_fill(canvas_.cr_);
+}
+
+void Canvas::Marks::rect(double x, double y, double w, double h) {
   const double r = std::hypot(w, h);
-  wrapped(x + w / 2, y + h / 2, r, [&](double px, double py) {
-    cairo_rectangle(cr_, px - w / 2, py - h / 2, w, h);
-    cairo_fill(cr_);
+  canvas_.wrapped(x + w / 2, y + h / 2, r, [&](double px, double py) {
+    cairo_rectangle(canvas_.cr_, px - w / 2, py - h / 2, w, h);
   });
 }
 
-void Canvas::blob(double x, double y, double r, std::uint32_t rgb, double alpha) {
-  const double cr = ((rgb >> 16) & 0xFF) / 255.0, cg = ((rgb >> 8) & 0xFF) / 255.0, cb = (rgb & 0xFF) / 255.0;
-  wrapped(x, y, r, [&](double px, double py) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(px, py, 0, px, py, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, cr, cg, cb, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 0.6, cr, cg, cb, alpha * 0.6);
-    cairo_pattern_add_color_stop_rgba(p, 1, cr, cg, cb, 0);
-    cairo_set_source(cr_, p);
-    cairo_new_path(cr_);
-    cairo_arc(cr_, px, py, r, 0, 2 * M_PI);
-    cairo_fill(cr_);
+namespace {
+
+constexpr int kBlobSide = 64;
+
+// The fall-off of a soft blob as an alpha mask, made once: scaling a small mask is much
+// quicker than a radial gradient per blob.
+cairo_surface_t* blobMask() {
+  static cairo_surface_t* const mask = [] {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, kBlobSide, kBlobSide);
+    cairo_t* cr = cairo_create(s);
+    const double c = kBlobSide / 2.0;
+    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, c);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.6);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
     cairo_pattern_destroy(p);
+    cairo_destroy(cr);
+    return s;
+  }();
+  return mask;
+}
+
+}  // namespace
+
+void Canvas::blob(double x, double y, double r, std::uint32_t rgb, double alpha) {
+  wrapped(x, y, r, [&](double px, double py) {
+    cairo_save(cr_);
+    cairo_translate(cr_, px - r, py - r);
+    cairo_scale(cr_, 2 * r / kBlobSide, 2 * r / kBlobSide);
+    setColour(rgb, alpha);
+    cairo_mask_surface(cr_, blobMask(), 0, 0);
+    cairo_restore(cr_);
   });
+}
+
+void Canvas::drawVectors(rt::DisplayObject& object, const rt::Matrix& parent) {
+  if (!object.visible() || object.alpha() <= 0) return;
+  const rt::Matrix m = object.matrix() * parent;
+  const bool group = object.alpha() < 1;
+  if (group) cairo_push_group(cr_);
+  const rt::Graphics* graphics = nullptr;
+  if (auto* shape = dynamic_cast<rt::Shape*>(&object)) graphics = &shape->graphics();
+  if (auto* sprite = dynamic_cast<rt::Sprite*>(&object)) graphics = &sprite->graphics();
+  if (graphics && !graphics->empty()) {
+    cairo_save(cr_);
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr_, &cm);
+    graphics->paint(cr_, rt::StageQuality::Best);
+    cairo_restore(cr_);
+  }
+  if (auto* container = object.asContainer())
+    for (int i = 0; i < container->numChildren(); ++i) drawVectors(*container->getChildAt(i), m);
+  if (group) {
+    cairo_pop_group_to_source(cr_);
+    cairo_paint_with_alpha(cr_, object.alpha());
+  }
 }
 
 std::shared_ptr<rt::BitmapData> Canvas::finish() {

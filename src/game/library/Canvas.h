@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "rt/display/BitmapData.h"
+#include "rt/geom/Matrix.h"
 
 extern "C" {
 typedef struct _cairo cairo_t;
@@ -31,8 +32,30 @@ class Canvas {
   void wrapped(double x, double y, double r, const std::function<void(double, double)>& paint) const;
   void circle(double x, double y, double r, std::uint32_t rgb, double alpha = 1.0);
   void rect(double x, double y, double w, double h, std::uint32_t rgb, double alpha = 1.0);
+
+  // Rectangles of one colour gathered into one path and filled once when the batch ends: far
+  // quicker than a fill per mark for the thousands of specks and houses of a tile. Overlapping
+  // marks of one batch do not darken each other.
+  class Marks {
+   public:
+    Marks(Canvas& canvas, std::uint32_t rgb, double alpha = 1.0);
+    ~Marks();
+    Marks(const Marks&) = delete;
+    Marks& operator=(const Marks&) = delete;
+    void rect(double x, double y, double w, double h);
+
+   private:
+    Canvas& canvas_;
+    std::uint32_t rgb_;
+    double alpha_;
+  };
   // A soft round blob (radial fade), wrapped.
   void blob(double x, double y, double r, std::uint32_t rgb, double alpha);
+
+  // Replays the vector drawings of a display tree (shapes and sprites, with their placement,
+  // visibility and alpha) through `matrix`; text and bitmaps are not drawn. Much quicker than
+  // the renderer for a tree drawn once, which it would first rasterise into its caches.
+  void drawVectors(rt::DisplayObject& root, const rt::Matrix& matrix);
 
   // Finishes painting and hands over the picture.
   std::shared_ptr<rt::BitmapData> finish();

@@ -2,6 +2,7 @@
 // the statistics and balloon-battle pages, the photo frame, the record player, the fan, the
 // studio splash, the menu background layers and the hangar's light and tower shadow.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "game/library/Insignia.h"
@@ -186,11 +187,7 @@ Clip photoTint() {
   auto clip = newClip();
   rt::Graphics& g = clip->graphics();
   fillRect(g, 0, 0, 400, 300, 0x8A6A3A, 0.55);
-  rt::Matrix m;
-  m.createGradientBox(400, 300, 0, 0, 0);
-  g.beginGradientFill(rt::GradientType::Radial, {0x000000, 0x000000}, {0.0, 0.5}, {120, 255}, m);
-  g.drawRect(0, 0, 400, 300);
-  g.endFill();
+  fillGradientRect(g, rt::GradientType::Radial, {0x000000, 0x000000}, {0.0, 0.5}, {120, 255}, 400, 300);
   return clip;
 }
 
@@ -309,23 +306,15 @@ Clip splash() {
 
 Clip credits() {
   auto clip = newClip();
-  rt::Graphics& g = clip->graphics();
-  rt::Matrix m;
-  m.createGradientBox(800, 600, 3.14159265 / 2, 0, 0);
-  g.beginGradientFill(rt::GradientType::Linear, {0x000000, 0x000000, 0x000000}, {1.0, 0.0, 1.0}, {0, 128, 255}, m);
-  g.drawRect(0, 0, 800, 600);
-  g.endFill();
+  fillGradientRect(clip->graphics(), rt::GradientType::Linear, {0x000000, 0x000000, 0x000000}, {1.0, 0.0, 1.0},
+                   {0, 128, 255}, 800, 600, std::numbers::pi / 2);
   return clip;
 }
 
 Clip runwayLight() {
   auto clip = newClip();
-  rt::Graphics& g = clip->graphics();
-  rt::Matrix m;
-  m.createGradientBox(800, 600, 0, 0, -200);
-  g.beginGradientFill(rt::GradientType::Radial, {0xFFF4D0, 0xFFF4D0}, {0.35, 0.0}, {0, 255}, m);
-  g.drawRect(0, 0, 800, 600);
-  g.endFill();
+  fillGradientRect(clip->graphics(), rt::GradientType::Radial, {0xFFF4D0, 0xFFF4D0}, {0.35, 0.0}, {0, 255}, 800, 600,
+                   0, -200);
   return clip;
 }
 
@@ -372,12 +361,8 @@ Clip popRivets() {
 
 Clip menuGradient() {
   auto clip = newClip();
-  rt::Graphics& g = clip->graphics();
-  rt::Matrix m;
-  m.createGradientBox(800, 600, 3.14159265 / 2, 0, 0);
-  g.beginGradientFill(rt::GradientType::Linear, {0x000000, 0x000000}, {0.0, 0.7}, {60, 255}, m);
-  g.drawRect(0, 0, 800, 600);
-  g.endFill();
+  fillGradientRect(clip->graphics(), rt::GradientType::Linear, {0x000000, 0x000000}, {0.0, 0.7}, {60, 255}, 800, 600,
+                   std::numbers::pi / 2);
   return clip;
 }
 

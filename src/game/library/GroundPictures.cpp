@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/library/Canvas.h"
 #include "game/library/Paint.h"
@@ -23,8 +24,8 @@ using Palette3 = std::array<std::uint32_t, 4>;
 std::uint32_t pick(const Palette3& p, NoiseSource& rng) { return p[std::size_t(rng.unit() * 3.999)]; }
 
 void speckle(Canvas& c, NoiseSource& rng, int count, std::uint32_t rgb, double size, double alpha) {
-  for (int i = 0; i < count; ++i)
-    c.rect(rng.unit() * c.width(), rng.unit() * c.height(), size, size, rgb, alpha * (0.5 + rng.unit() * 0.5));
+  Canvas::Marks specks(c, rgb, alpha);
+  for (int i = 0; i < count; ++i) specks.rect(rng.unit() * c.width(), rng.unit() * c.height(), size, size);
 }
 
 // A patchwork of fields: a grid of cells, some split in two, with hedges along the edges.
@@ -40,36 +41,61 @@ void fields(Canvas& c, NoiseSource& rng, int cell, const Palette3& colours, std:
       } else {
         c.rect(x, y, cell, cell, pick(colours, rng));
       }
-      // furrows
-      const std::uint32_t furrow = shade(colours[0], -0.3);
-      for (int k = 2; k < cell; k += 6) c.rect(x + 1, y + k, cell - 2, 1, furrow, 0.18);
     }
+  {
+    Canvas::Marks furrows(c, shade(colours[0], -0.3), 0.18);
+    for (int j = 0; j < c.height(); j += 6) furrows.rect(0, j + 2, c.width(), 1);
+  }
   for (int i = 0; i <= nx; ++i) c.rect(i * cell - hedgeWidth / 2, 0, hedgeWidth, c.height(), hedge, 0.9);
   for (int j = 0; j <= ny; ++j) c.rect(0, j * cell - hedgeWidth / 2, c.width(), hedgeWidth, hedge, 0.9);
 }
 
-void trees(Canvas& c, NoiseSource& rng, int clusters, int perCluster, double spread, std::uint32_t dark, double r) {
-  for (int k = 0; k < clusters; ++k) {
-    const double cx = rng.unit() * c.width(), cy = rng.unit() * c.height();
-    for (int i = 0; i < perCluster; ++i) {
-      const double x = cx + (rng.unit() - 0.5) * spread, y = cy + (rng.unit() - 0.5) * spread;
-      const double rr = r * (0.7 + rng.unit() * 0.6);
-      c.circle(x + rr * 0.4, y + rr * 0.4, rr, 0x000000, 0.25);
-      c.circle(x, y, rr, dark);
-      c.circle(x - rr * 0.3, y - rr * 0.3, rr * 0.5, shade(dark, 0.25), 0.8);
-    }
+struct Tree {
+  double x, y, r;
+};
+
+// Trees cast their shadow down and right, and catch the light up and left. One fill per crown:
+// crowns overlap, and one path of thousands of overlapping circles fills far slower.
+void paintTrees(Canvas& c, const std::vector<Tree>& trees, std::uint32_t dark, std::uint32_t highlight,
+                double highlightAlpha) {
+  for (const Tree& t : trees) {
+    c.circle(t.x + t.r * 0.4, t.y + t.r * 0.4, t.r, 0x000000, 0.25);
+    c.circle(t.x, t.y, t.r, dark);
+    c.circle(t.x - t.r * 0.3, t.y - t.r * 0.3, t.r * 0.45, highlight, highlightAlpha);
   }
 }
 
+void trees(Canvas& c, NoiseSource& rng, int clusters, int perCluster, double spread, std::uint32_t dark, double r) {
+  std::vector<Tree> all;
+  for (int k = 0; k < clusters; ++k) {
+    const double cx = rng.unit() * c.width(), cy = rng.unit() * c.height();
+    for (int i = 0; i < perCluster; ++i)
+      all.push_back({cx + (rng.unit() - 0.5) * spread, cy + (rng.unit() - 0.5) * spread, r * (0.7 + rng.unit() * 0.6)});
+  }
+  paintTrees(c, all, dark, shade(dark, 0.25), 0.8);
+}
+
 void town(Canvas& c, NoiseSource& rng, double cx, double cy, double radius, int houses) {
+  struct House {
+    double x, y, w, h;
+    bool tiled;
+  };
+  std::vector<House> all;
   for (int i = 0; i < houses; ++i) {
     const double a = rng.unit() * 6.283, d = std::sqrt(rng.unit()) * radius;
-    const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
-    const double w = 6 + rng.unit() * 8, h = 6 + rng.unit() * 6;
-    c.rect(x + 2, y + 2, w, h, 0x000000, 0.3);
-    c.rect(x, y, w, h, rng.unit() < 0.6 ? 0xA0483A : 0x6E6E6E);
-    c.rect(x, y + h / 2 - 0.5, w, 1, 0x000000, 0.25);
+    all.push_back({cx + d * std::cos(a), cy + d * std::sin(a), 6 + rng.unit() * 8, 6 + rng.unit() * 6, rng.unit() < 0.6});
   }
+  {
+    Canvas::Marks shadows(c, 0x000000, 0.3);
+    for (const House& h : all) shadows.rect(h.x + 2, h.y + 2, h.w, h.h);
+  }
+  for (bool tiled : {true, false}) {
+    Canvas::Marks roofs(c, tiled ? 0xA0483A : 0x6E6E6E);
+    for (const House& h : all)
+      if (h.tiled == tiled) roofs.rect(h.x, h.y, h.w, h.h);
+  }
+  Canvas::Marks ridges(c, 0x000000, 0.25);
+  for (const House& h : all) ridges.rect(h.x, h.y + h.h / 2 - 0.5, h.w, 1);
 }
 
 // A winding road or river, periodic along the tile: across (horizontal) or along (vertical).
@@ -96,11 +122,9 @@ void winding(Canvas& c, bool vertical, double at, double amplitude, int waves, d
 
 void sea(Canvas& c, NoiseSource& rng, std::uint32_t deep) {
   c.fill(deep);
-  for (int i = 0; i < 30; ++i) c.blob(rng.unit() * c.width(), rng.unit() * c.height(), 40 + rng.unit() * 60, shade(deep, 0.12), 0.5);
-  for (int i = 0; i < 220; ++i) {
-    const double x = rng.unit() * c.width(), y = rng.unit() * c.height(), w = 6 + rng.unit() * 10;
-    c.rect(x, y, w, 1.2, 0xFFFFFF, 0.15 + rng.unit() * 0.15);
-  }
+  for (int i = 0; i < 14; ++i) c.blob(rng.unit() * c.width(), rng.unit() * c.height(), 50 + rng.unit() * 60, shade(deep, 0.12), 0.5);
+  Canvas::Marks crests(c, 0xFFFFFF, 0.22);
+  for (int i = 0; i < 220; ++i) crests.rect(rng.unit() * c.width(), rng.unit() * c.height(), 6 + rng.unit() * 10, 1.2);
 }
 
 void grassTexture(Canvas& c, NoiseSource& rng, std::uint32_t base) {
@@ -155,7 +179,10 @@ std::shared_ptr<rt::BitmapData> shore(std::uint32_t seed, std::uint32_t left, st
   c.fill(right);
   c.rect(0, 0, 128, kTile, left);
   if (seaOnLeft) {
-    for (int i = 0; i < 120; ++i) c.rect(rng.unit() * 110, rng.unit() * kTile, 8, 1.2, 0xFFFFFF, 0.2);
+    {
+    Canvas::Marks crests(c, 0xFFFFFF, 0.2);
+    for (int i = 0; i < 120; ++i) crests.rect(rng.unit() * 110, rng.unit() * kTile, 8, 1.2);
+  }
     winding(c, true, 150, 10, 3, 46, 0xD8C79A);
     winding(c, true, 128, 10, 3, 10, 0xFFFFFF, 0.6);
   } else {
@@ -198,13 +225,10 @@ std::shared_ptr<rt::BitmapData> forest(std::uint32_t seed, bool snow) {
   for (int i = 0; i < 40; ++i)
     c.blob(rng.unit() * kTile, rng.unit() * kTile, 40 + rng.unit() * 50, snow ? 0xB8C4D0 : 0x2E4A22, 0.5);
   winding(c, false, 260, 40, 1, 7, snow ? 0xC8CCD0 : 0x8C7E5E);
+  std::vector<Tree> woods;
+  for (int i = 0; i < 600; ++i) woods.push_back({rng.unit() * kTile, rng.unit() * kTile, 3.5 + rng.unit() * 4.5});
   const std::uint32_t tree = snow ? 0x2E3E2E : 0x24401C;
-  for (int i = 0; i < 900; ++i) {
-    const double x = rng.unit() * kTile, y = rng.unit() * kTile, r = 3 + rng.unit() * 4;
-    c.circle(x + 2, y + 2, r, 0x000000, 0.25);
-    c.circle(x, y, r, tree);
-    if (snow) c.circle(x - 1, y - 1, r * 0.45, 0xFFFFFF, 0.8);
-  }
+  paintTrees(c, woods, tree, snow ? 0xFFFFFF : shade(tree, 0.25), 0.8);
   town(c, rng, 100, 400, 20, 10);
   return c.finish();
 }
@@ -260,11 +284,8 @@ std::shared_ptr<rt::BitmapData> kerb(bool vertical) {
 std::shared_ptr<rt::BitmapData> leaves() {
   Canvas c(kTile, kTile, true);
   NoiseSource rng(1066);
-  for (int i = 0; i < 140; ++i) {
-    const double x = rng.unit() * kTile, y = rng.unit() * kTile, r = 2 + rng.unit() * 3;
-    const std::uint32_t colours[] = {0x8A5A1E, 0xA8742A, 0x6E7A2A, 0x7A3A1A};
-    c.circle(x, y, r, colours[i % 4], 0.8);
-  }
+  for (std::uint32_t colour : {0x8A5A1E, 0xA8742A, 0x6E7A2A, 0x7A3A1A})
+    for (int i = 0; i < 35; ++i) c.circle(rng.unit() * kTile, rng.unit() * kTile, 2 + rng.unit() * 3, colour, 0.8);
   return c.finish();
 }
 

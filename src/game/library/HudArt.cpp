@@ -217,12 +217,8 @@ Clip keyboardHint() {
 
 Clip redFlash() {
   auto clip = newClip();
-  rt::Graphics& g = clip->graphics();
-  rt::Matrix m;
-  m.createGradientBox(400, 300, 0, 0, 0);
-  g.beginGradientFill(rt::GradientType::Radial, {0xFF0000, 0xFF0000, 0xB00000}, {0.0, 0.25, 0.75}, {0, 150, 255}, m);
-  g.drawRect(0, 0, 400, 300);
-  g.endFill();
+  fillGradientRect(clip->graphics(), rt::GradientType::Radial, {0xFF0000, 0xFF0000, 0xB00000}, {0.0, 0.25, 0.75},
+                   {0, 150, 255}, 400, 300);
   return clip;
 }
 

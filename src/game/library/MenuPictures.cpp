@@ -30,7 +30,10 @@ std::shared_ptr<rt::BitmapData> paper(int w, int h, std::uint32_t seed, bool she
     c.fill(0xEFE6CC);
   }
   for (int i = 0; i < 40; ++i) c.blob(rng.unit() * w, rng.unit() * h, 10 + rng.unit() * 40, 0xC8B890, 0.25);
-  for (int i = 0; i < w * h / 60; ++i) c.rect(rng.unit() * w, rng.unit() * h, 1, 1, 0x7A6A4A, 0.15);
+  {
+    Canvas::Marks fibres(c, 0x7A6A4A, 0.15);
+    for (int i = 0; i < w * h / 60; ++i) fibres.rect(rng.unit() * w, rng.unit() * h, 1, 1);
+  }
   return c.finish();
 }
 
@@ -115,12 +118,10 @@ std::shared_ptr<rt::DisplayObject> flyingAircraft(std::string_view lnk, double w
 }
 
 std::shared_ptr<rt::BitmapData> aircraftPicture(std::string_view lnk, int w, int h, double heading, double size) {
-  auto scene = newClip();
+  Canvas c(w, h, true);
   auto plane = flyingAircraft(lnk, size, heading);
-  plane->setX(w / 2.0 - size * 0.05);
-  plane->setY(h / 2.0 - size * 0.05);
-  scene->addChild(plane);
-  return renderPicture(*scene, w, h);
+  c.drawVectors(*plane, rt::Matrix(1, 0, 0, 1, w / 2.0 - size * 0.05, h / 2.0 - size * 0.05));
+  return c.finish();
 }
 
 std::shared_ptr<rt::BitmapData> titleSky() {
@@ -134,17 +135,10 @@ std::shared_ptr<rt::BitmapData> titleSky() {
   cairo_paint(cr);
   cairo_pattern_destroy(sky);
   NoiseSource rng(1940);
-  for (int i = 0; i < 26; ++i) c.blob(rng.unit() * 1024, 380 + rng.unit() * 250, 60 + rng.unit() * 90, 0xF2D8B0, 0.35);
-  auto picture = c.finish();
-  auto formation = newClip();
-  for (int i = 0; i < 3; ++i) {
-    auto plane = flyingAircraft("SPITFIRE", 150 - i * 30, 60);
-    plane->setX(620 - i * 170);
-    plane->setY(230 + i * 110);
-    formation->addChild(plane);
-  }
-  picture->draw(*formation, {}, nullptr, rt::BlendMode::Normal, nullptr, true, rt::StageQuality::Best);
-  return picture;
+  for (int i = 0; i < 12; ++i) c.blob(rng.unit() * 1024, 380 + rng.unit() * 250, 80 + rng.unit() * 90, 0xF2D8B0, 0.35);
+  for (int i = 0; i < 3; ++i)
+    c.drawVectors(*flyingAircraft("SPITFIRE", 150 - i * 30, 60), rt::Matrix(1, 0, 0, 1, 620 - i * 170, 230 + i * 110));
+  return c.finish();
 }
 
 // Flames rising, seamless top to bottom over 633 px.
@@ -181,6 +175,7 @@ std::shared_ptr<rt::BitmapData> logo(int width) {
 std::shared_ptr<rt::BitmapData> portrait(std::string_view lnk) {
   auto scene = newClip();
   rt::Graphics& g = scene->graphics();
+  Canvas c(160, 160, false);
   fillVerticalGradient(g, 0, 0, 160, 160, 0xC8B088, 0x6E5A3C);
   if (const AircraftArt* art = findAircraftArt(lnk)) {
     const double size = 130 * std::min(1.0, art->wingspan / std::max(art->wingspan, art->length));
@@ -194,7 +189,8 @@ std::shared_ptr<rt::BitmapData> portrait(std::string_view lnk) {
     for (int r = 12; r <= 36; r += 12) strokeRoundRect(g, 80 - r, 20 - r, 2 * r, 2 * r, 2 * r, 2, 0x3B2E1E, 0.6);
   }
   strokeRoundRect(g, 2, 2, 156, 156, 6, 4, 0xF2E6C8);
-  return renderPicture(*scene, 160, 160);
+  c.drawVectors(*scene, {});
+  return c.finish();
 }
 
 std::string lower(std::string_view s) {
@@ -214,8 +210,8 @@ void addMenuPictures(Registry& r) {
   r.addPicture("editor_button.png", slotFrame);
   r.addPicture("title.jpg", titleSky);
   r.addPicture("title_fire.png", titleFire);
-  r.addPicture("bf109.png", [] { return aircraftPicture("BF109", 1000, 275, 90, 240); });
-  r.addPicture("title_single_plane.png", [] { return aircraftPicture("SPITFIRE", 600, 355, 60, 300); });
+  r.addPicture("bf109.png", [] { return aircraftPicture("BF109", 1000, 275, 90, 250); });
+  r.addPicture("title_single_plane.png", [] { return aircraftPicture("SPITFIRE", 600, 355, 60, 330); });
   for (int width : {300, 500, 700})
     r.addPicture("logo_skyrend_" + std::to_string(width) + ".png", [width] { return logo(width); });
   for (const AircraftArt& art : aircraftArt()) {

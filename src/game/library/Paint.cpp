@@ -151,6 +151,16 @@ void fillRadialGradient(rt::Graphics& g, double cx, double cy, double r, std::ui
   g.endFill();
 }
 
+void fillGradientRect(rt::Graphics& g, rt::GradientType type, std::vector<std::uint32_t> colours,
+                      std::vector<double> alphas, std::vector<double> ratios, double w, double h, double rotation,
+                      double boxY) {
+  rt::Matrix m;
+  m.createGradientBox(w, h, rotation, 0, boxY);
+  g.beginGradientFill(type, std::move(colours), std::move(alphas), std::move(ratios), m);
+  g.drawRect(0, 0, w, h);
+  g.endFill();
+}
+
 void strokeRoundRect(rt::Graphics& g, double x, double y, double w, double h, double corner, double thickness,
                      std::uint32_t rgb, double alpha) {
   g.lineStyle(thickness, rgb, alpha);

@@ -39,6 +39,11 @@ void fillVerticalGradient(rt::Graphics& g, double x, double y, double w, double 
 // A radial gradient from `centre` to `edge` (the edge colour at `edgeAlpha`).
 void fillRadialGradient(rt::Graphics& g, double cx, double cy, double r, std::uint32_t centre, std::uint32_t edge,
                         double centreAlpha = 1.0, double edgeAlpha = 0.0);
+// The rectangle (0, 0, w, h) filled with a gradient over a box of its size, moved down by
+// `boxY` and turned by `rotation` radians (linear gradients run along the turned x axis).
+void fillGradientRect(rt::Graphics& g, rt::GradientType type, std::vector<std::uint32_t> colours,
+                      std::vector<double> alphas, std::vector<double> ratios, double w, double h,
+                      double rotation = 0, double boxY = 0);
 void strokeRoundRect(rt::Graphics& g, double x, double y, double w, double h, double corner, double thickness,
                      std::uint32_t rgb, double alpha = 1.0);
 void strokePolyline(rt::Graphics& g, const Polygon& p, double thickness, std::uint32_t rgb, double alpha = 1.0);

@@ -52,10 +52,9 @@ void paintSymbol(rt::Graphics& g, std::string_view kind, double cx, double cy, d
 }
 
 std::string instructionOf(int number) {
-  static const char* const kText[] = {
-      "STEER LEFT AND RIGHT", "YOUR GUNS FIRE BY THEMSELVES", "FLY OVER A PICKUP TO TAKE IT",
-      "THE RADAR SHOWS WHO IS NEAR", "TURBO: FLY STRAIGHT AHEAD",  "FIRE ROCKETS AT BIG TARGETS",
-      "COLLECT CREDITS FOR POWER-UPS", "TAP THE LIFE GAUGE TO PAUSE"};
+  static const char* const kText[] = {"STEER LEFT AND RIGHT",   "GUNS FIRE BY THEMSELVES", "FLY OVER PICKUPS",
+                                      "RADAR SHOWS WHO IS NEAR", "FLY STRAIGHT FOR TURBO",  "ROCKETS FOR BIG TARGETS",
+                                      "CREDITS BUY POWER-UPS",   "TAP THE GAUGE TO PAUSE"};
   return kText[(number - 1) % 8];
 }
 
@@ -130,8 +129,8 @@ void addTutorialCard(rt::MovieClip& clip, int number, double w, double h) {
   fillCircle(g, h * 0.5, h * 0.5, h * 0.32, 0xF0C419);
   addText(clip, "NUMBER", std::to_string(number), h * 0.18, h * 0.2, h * 0.64, h * 0.6,
           {.size = h * 0.4, .colour = 0x0E1A24, .align = "center"});
-  addText(clip, "TXT", instructionOf(number), h * 0.95, h * 0.18, w - h * 1.1, h * 0.64,
-          {.size = h * 0.2, .colour = 0xFFFFFF, .align = "left", .multiline = true});
+  addText(clip, "TXT", instructionOf(number), h * 0.95, h * 0.14, w - h * 1.1, h * 0.74,
+          {.size = h * 0.16, .colour = 0xFFFFFF, .align = "left", .multiline = true});
 }
 
 void addPickupArt(Registry& r) {

@@ -31,11 +31,20 @@ Pcm pistonEngine(const PistonEngine& e, std::uint32_t seed) {
   const int n = kSampleRate;
   Pcm pcm(n, 1);
   const auto exhaust = periodicNoise(n, e.noiseCutoff, seed);
+  const auto& sine = sineTable();
+  constexpr int kHarmonics = 8;
+  double weight[kHarmonics];
+  long phase[kHarmonics + 1] = {};
+  for (int k = 1; k <= kHarmonics; ++k) weight[k - 1] = 1.0 / std::pow(k, (k % 2) ? 0.7 : 1.2);
+  const long quarter = kSampleRate / 4;  // a cosine is the sine a quarter period on
   for (int i = 0; i < n; ++i) {
-    const double t = double(i) / kSampleRate;
     double tone = 0;
-    for (int k = 1; k <= 8; ++k) tone += std::sin(kTwoPi * e.hz * k * t) / std::pow(k, (k % 2) ? 0.7 : 1.2);
-    const double beat = 1.0 - e.beatDepth * (0.5 + 0.5 * std::cos(kTwoPi * e.beatHz * t));
+    for (int k = 1; k <= kHarmonics; ++k) {
+      tone += sine[phase[k - 1]] * weight[k - 1];
+      phase[k - 1] = (phase[k - 1] + long(e.hz) * k) % kSampleRate;
+    }
+    const double beat = 1.0 - e.beatDepth * (0.5 + 0.5 * sine[(phase[kHarmonics] + quarter) % kSampleRate]);
+    phase[kHarmonics] = (phase[kHarmonics] + e.beatHz) % kSampleRate;
     pcm.samples[i] = float(beat * (0.5 * tone + e.noise * exhaust[i] * 6.0));
   }
   return pcm;

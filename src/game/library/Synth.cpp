@@ -18,13 +18,6 @@ void LowPass::setCutoff(double cutoff) {
   a_ = float(w / (1.0 + w));
 }
 
-void Pcm::add(long frame, int channel, float value) {
-  const long n = frames();
-  long f = frame % n;
-  if (f < 0) f += n;
-  samples[std::size_t(f) * channels + channel] += value;
-}
-
 void Pcm::normalise(float peak) {
   float top = 0;
   for (float s : samples) top = std::max(top, std::abs(s));
@@ -43,6 +36,15 @@ void Pcm::fadeEdges(double ms) {
       samples[std::size_t(n - 1 - i) * channels + c] *= k;
     }
   }
+}
+
+const std::vector<float>& sineTable() {
+  static const std::vector<float> table = [] {
+    std::vector<float> t(kSampleRate);
+    for (int i = 0; i < kSampleRate; ++i) t[i] = float(std::sin(2.0 * std::numbers::pi * i / kSampleRate));
+    return t;
+  }();
+  return table;
 }
 
 double loopFrequency(double hz, int frames) {
@@ -83,7 +85,9 @@ void addDecayingTone(Pcm& pcm, long start, double hz, double seconds, double dec
   const double k = 2.0 * std::cos(w);
   const double fall = std::exp(-decayPerSecond / kSampleRate);
   double s1 = 0, s2 = -std::sin(w), env = amplitude;
-  for (int i = 0; i < n; ++i) {
+  const long frames = pcm.frames();
+  long f = pcm.wrap(start);
+  for (int i = 0; i < n; ++i, f = f + 1 == frames ? 0 : f + 1) {
     const double s = k * s1 - s2;
     s2 = s1;
     s1 = s;
@@ -93,10 +97,10 @@ void addDecayingTone(Pcm& pcm, long start, double hz, double seconds, double dec
     if (i > n - attack) e *= double(n - i) / attack;
     const float v = float(e * s2);
     if (pcm.channels == 1) {
-      pcm.add(start + i, 0, v);
+      pcm.samples[f] += v;
     } else {
-      pcm.add(start + i, 0, v * gains[0]);
-      pcm.add(start + i, 1, v * gains[1]);
+      pcm.samples[2 * f] += v * gains[0];
+      pcm.samples[2 * f + 1] += v * gains[1];
     }
   }
 }
@@ -107,11 +111,17 @@ void addNoiseBurst(Pcm& pcm, long start, double seconds, double cutoff, double d
   LowPass lp(cutoff);
   const int n = framesOf(seconds);
   const int attack = std::min(n, framesOf(0.002));
-  for (int i = 0; i < n; ++i) {
-    double env = std::exp(-decayPerSecond * i / kSampleRate);
+  const double fall = std::exp(-decayPerSecond / kSampleRate);
+  const long frames = pcm.frames();
+  long f = pcm.wrap(start);
+  double level = amplitude;
+  for (int i = 0; i < n; ++i, f = f + 1 == frames ? 0 : f + 1) {
+    double env = level;
+    level *= fall;
     if (i < attack) env *= double(i) / attack;
     if (i > n - attack) env *= double(n - i) / attack;
-    pcm.addBoth(start + i, float(amplitude * env) * lp.process(noise.next()));
+    const float v = float(env) * lp.process(noise.next());
+    for (int c = 0; c < pcm.channels; ++c) pcm.samples[std::size_t(f) * pcm.channels + c] += v;
   }
 }
 

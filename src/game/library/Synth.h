@@ -52,15 +52,22 @@ struct Pcm {
   Pcm(int frames, int channels) : samples(std::size_t(frames) * channels, 0.0f), channels(channels) {}
   int frames() const { return int(samples.size()) / channels; }
   // Adds to a frame, wrapping round the end (circular writes make loops seamless).
-  void add(long frame, int channel, float value);
-  void addBoth(long frame, float value) {
-    for (int c = 0; c < channels; ++c) add(frame, c, value);
+  void add(long frame, int channel, float value) { samples[std::size_t(wrap(frame)) * channels + channel] += value; }
+  // The frame index `frame` lands on when writes wrap round the end.
+  long wrap(long frame) const {
+    const long n = frames();
+    const long f = frame % n;
+    return f < 0 ? f + n : f;
   }
   // Scales so the loudest sample is at `peak`.
   void normalise(float peak);
   // Multiplies the first and last few milliseconds by a ramp (for one-shot sounds).
   void fadeEdges(double ms);
 };
+
+// sin(2 pi i / kSampleRate) for i in 0 .. kSampleRate - 1: a one-second sine read by whole-hertz
+// oscillators with integer phase steps, exact over a one-second loop.
+const std::vector<float>& sineTable();
 
 // The nearest frequency with a whole number of periods in a loop of `frames` samples.
 double loopFrequency(double hz, int frames);
