@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rt/display/CaseName.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
@@ -21,15 +22,6 @@ std::string order(const DisplayObjectContainer& c) {
   std::string out;
   for (int i = 0; i < c.numChildren(); ++i) out += c.getChildAt(i)->name();
   return out;
-}
-
-// Test names from a case's description.
-template <class Case>
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-  std::string n = info.param.what;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
 }
 
 // Builds a container holding children "a" "b" "c" "d" and runs one operation on it.
