@@ -11,6 +11,8 @@
 #include "rt/event/MouseEvent.h"
 #include "rt/module/Loader.h"
 #include "rt/text/TextField.h"
+#include "rt/web/LocationChangeEvent.h"
+#include "rt/web/StageWebView.h"
 
 namespace morvane::mvgamewrapper {
 namespace {
@@ -37,6 +39,8 @@ MoreGamesShim::MoreGamesShim(rt::Rectangle rect, std::shared_ptr<ui::ICommand> c
   textDebug("MoreGames URL: " + url_);
   textDebug("Web rect:" + rt::numberToString(pageRect_.x) + "," + rt::numberToString(pageRect_.y) + "," +
             rt::numberToString(pageRect_.width) + "," + rt::numberToString(pageRect_.height));
+  webView_ = std::make_shared<rt::StageWebView>();
+  webView_->setViewPort(pageRect_);
   status_ = std::make_shared<rt::TextField>();
   rt::TextFormat format;
   format.font = "Arial";
@@ -56,9 +60,12 @@ MoreGamesShim::MoreGamesShim(rt::Rectangle rect, std::shared_ptr<ui::ICommand> c
   addEventListener(rt::Event::ADDED_TO_STAGE, addedToStage_);
   addEventListener(rt::Event::REMOVED_FROM_STAGE, rt::Handler([this](rt::Event&) { dispose(); }));
   closeOnTap_ = rt::Handler([this](rt::Event&) { close(); });
+  pageLoaded_ = rt::Handler([this](rt::Event&) { onPageLoaded(); });
 }
 
-MoreGamesShim::~MoreGamesShim() = default;
+MoreGamesShim::~MoreGamesShim() {
+  if (webView_) webView_->dispose();
+}
 
 std::string MoreGamesShim::createUrl(const std::string& base, const AppContext& context, const std::string& gameId) {
   std::string url = base + "/v" + "/2" + "/" + context.getPlatformName() + "/" + gameId;
@@ -81,10 +88,26 @@ void MoreGamesShim::onAddedToStage() {
     addChild(picture_);
     addEventListener(rt::MouseEvent::CLICK, closeOnTap_);
   } else {
+    webView_->addEventListener(rt::ErrorEvent::ERROR, rt::Handler([this](rt::Event&) { onLoadError(); }));
+    webView_->addEventListener(rt::Event::COMPLETE, pageLoaded_);
+    webView_->addEventListener(rt::LocationChangeEvent::LOCATION_CHANGING, rt::Handler([this](rt::Event& e) {
+                                 if (!onLocationChanging(static_cast<rt::LocationChangeEvent&>(e).location()))
+                                   e.preventDefault();
+                               }));
     status_->setText("Loading...");
     error_ = false;
+    webView_->loadURL(url_);
   }
   apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_MOREGAMES_OPEN);
+}
+
+void MoreGamesShim::onPageLoaded() {
+  textDebug("load complete with page title:" + webView_->title());
+  textDebug("load complete with location:" + webView_->location());
+  if (!stage()) return;
+  webView_->removeEventListener(rt::Event::COMPLETE, pageLoaded_);
+  // The view shows only once a page has loaded.
+  if (!error_) webView_->setStage(stage());
 }
 
 bool MoreGamesShim::onLocationChanging(const std::string& location) {
@@ -111,6 +134,11 @@ void MoreGamesShim::close() {
 void MoreGamesShim::dispose() {
   removeEventListener(rt::MouseEvent::CLICK, closeOnTap_);
   if (picture_) picture_->unloadAndStop();
+  if (webView_) {
+    webView_->setStage(nullptr);
+    webView_->dispose();
+    webView_.reset();
+  }
 }
 
 }  // namespace morvane::mvgamewrapper

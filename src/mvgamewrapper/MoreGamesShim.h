@@ -12,6 +12,7 @@
 
 namespace rt {
 class Loader;
+class StageWebView;
 class TextField;
 }  // namespace rt
 
@@ -37,9 +38,11 @@ class MoreGamesShim : public rt::Sprite {
   bool onLocationChanging(const std::string& location);
   void onLoadError();
   rt::TextField& status() { return *status_; }
+  rt::StageWebView* webView() const { return webView_.get(); }
 
  private:
   void onAddedToStage();
+  void onPageLoaded();
   void close();
 
   rt::Rectangle pageRect_;
@@ -50,10 +53,12 @@ class MoreGamesShim : public rt::Sprite {
   std::string url_;
   std::shared_ptr<rt::TextField> status_;
   std::shared_ptr<rt::Loader> picture_;
+  std::shared_ptr<rt::StageWebView> webView_;
   bool offline_ = false;
   bool error_ = false;
   rt::Handler closeOnTap_;
   rt::Handler addedToStage_;
+  rt::Handler pageLoaded_;
 };
 
 }  // namespace morvane::mvgamewrapper

@@ -11,6 +11,7 @@
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/Placement.h"
 #include "mvgamewrapper/SettingsText.h"
+#include "mvgamewrapper/WebViewReviews.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "placeholders/playerservices/NativeExtensions.h"
 #include "placeholders/playerservices/Services.h"
@@ -220,7 +221,7 @@ void MultiAppController::clearPageItems() {
     adShown_ = false;
   }
   if (newsfeedShown_) {
-    log("hiding newsfeed", 0);
+    newsfeed_->hide();
     newsfeedShown_ = false;
   }
 }
@@ -264,7 +265,13 @@ void MultiAppController::showNewsfeed(const rt::DisplayObject& child, const rt::
                      std::to_string(std::lround(child.width())) + "," + std::to_string(std::lround(child.height()));
   log("showing web view:" + rect, 0);
   newsfeedShown_ = true;
-  if (!newsfeedAddress_) newsfeedAddress_ = address;
+  if (newsfeed_) {
+    newsfeed_->show();
+    return;
+  }
+  rt::Rectangle area{double(std::lround(child.x())), double(std::lround(child.y()) + context_->yOffset),
+                     double(std::lround(child.width())), double(std::lround(child.height()))};
+  newsfeed_ = std::make_unique<WebViewReviews>(stage_, area, context_->urlHandler, address);
 }
 
 void MultiAppController::openAppPurchasePage(const std::string& packageName) {
@@ -314,7 +321,7 @@ void MultiAppController::hidePicker() {
   log("hiding picker", 0);
   if (pickerLoader_ && pickerLoader_->parent()) pickerLoader_->parent()->removeChild(pickerLoader_.get());
   if (adShown_ && inGameAd_) inGameAd_->hideAd();
-  if (newsfeedShown_) log("hiding newsfeed", 0);
+  if (newsfeedShown_) newsfeed_->hide();
 }
 
 void MultiAppController::showPicker() {
@@ -325,6 +332,7 @@ void MultiAppController::showPicker() {
     inGameAd_->showNextAd();
     inGameAd_->showAd();
   }
+  if (newsfeedShown_) newsfeed_->show();
 }
 
 void MultiAppController::onGameQuit() {
@@ -337,7 +345,17 @@ void MultiAppController::onGameQuit() {
   showPicker();
 }
 
+void MultiAppController::showMoreGames(const std::string& catName, const std::string& newBaseUrl) {
+  if (newsfeedShown_) newsfeed_->hide();
+  AppController::showMoreGames(catName, newBaseUrl);
+}
+
 void MultiAppController::showMoreGamesCategory(const std::string& catName) { showMoreGames(catName); }
+
+void MultiAppController::closeMoreGames() {
+  if (pickerOnStage() && newsfeedShown_) newsfeed_->show();
+  AppController::closeMoreGames();
+}
 
 void MultiAppController::onMainKeyDown(rt::KeyboardEvent& key) {
   if (key.keyCode != kBackKeyCode) return;

@@ -19,6 +19,8 @@ class TextField;
 
 namespace morvane::mvgamewrapper {
 
+class WebViewReviews;
+
 class MultiAppController : public AppController, public ui::GameStarter {
  public:
   static constexpr double PICKER_DELAY = 500;
@@ -32,7 +34,10 @@ class MultiAppController : public AppController, public ui::GameStarter {
   void loadGame(const std::string& address) override { AppController::loadGame(address); }
   void hidePicker() override;
   void showPicker();
+  void showMoreGames(const std::string& catName = "", const std::string& newBaseUrl = "") override;
   void showMoreGamesCategory(const std::string& catName);
+  void closeMoreGames() override;
+  WebViewReviews* newsfeed() const { return newsfeed_.get(); }
   void shutDownAd();
   void onMainKeyDown(rt::KeyboardEvent& key) override;
 
@@ -67,7 +72,7 @@ class MultiAppController : public AppController, public ui::GameStarter {
   rt::DisplayObjectContainer* currentPage_ = nullptr;
   bool adShown_ = false;
   bool newsfeedShown_ = false;
-  std::optional<std::string> newsfeedAddress_;
+  std::unique_ptr<WebViewReviews> newsfeed_;
   std::string pickerScaleMode_;
   std::string playerName_;
   std::shared_ptr<rt::TextField> nameField_;

@@ -3,11 +3,15 @@
 // descriptor text, the maker's servers recorded instead of asked, and the host log captured.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "apis/ApiTransport.h"
+#include "maker-server/MakerServer.h"
 #include "apis/MVGameDataAPI.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/GameConfig.h"
@@ -35,6 +39,9 @@ class HostFixture : public rt::test::StorageFixture {
   void SetUp() override {
     StorageFixture::SetUp();
     packageWithTestGame();
+    server.start();
+    serverUrl_ = rt::runtimeOptions().serverUrl;
+    rt::runtimeOptions().serverUrl = server.baseUrl();
     harness = std::make_unique<rt::Harness>();
     mvgamewrapper::ALSettings::loadXML(descriptorWith(""));
     mvgamewrapper::GameConfig::clear();
@@ -47,6 +54,8 @@ class HostFixture : public rt::test::StorageFixture {
     apis::MVGameDataAPI::reset();
     rt::NativeApplication::nativeApplication().clearExitRequest();
     harness.reset();
+    rt::runtimeOptions().serverUrl = serverUrl_;
+    server.stop();
     rt::runtimeOptions().appDir = packagedDir_;
     StorageFixture::TearDown();
   }
@@ -60,6 +69,14 @@ class HostFixture : public rt::test::StorageFixture {
     rt::runtimeOptions().appDir = app_.path().string();
   }
   void step(int frames = 1) { harness->step(frames); }
+  // Steps frames until the condition holds (replies from the network come in real time).
+  bool stepUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+  }
   // Frames of the stage's rate until `ms` of the virtual clock have passed.
   void advanceMs(double ms) { step(int(ms * harness->stage().frameRate() / 1000) + 1); }
 
@@ -80,12 +97,16 @@ class HostFixture : public rt::test::StorageFixture {
     return false;
   }
 
+  // The maker's servers: the game-data and coins clients are recorded in `requests`; everything
+  // else (web pages, the real transport when a test puts it back) reaches this stand-in.
+  makerserver::MakerServer server;
   std::unique_ptr<rt::Harness> harness;
   std::vector<std::string> requests;
 
  private:
   rt::test::TempDirectory app_;
   std::string packagedDir_;
+  std::string serverUrl_;
 };
 
 }  // namespace morvane::test

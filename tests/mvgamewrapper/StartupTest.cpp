@@ -7,6 +7,7 @@
 #include "mvgamewrapper/AdNetworkSetUp.h"
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/HostFixture.h"
+#include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/MultiAppController.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/playerservices/Services.h"
@@ -244,7 +245,7 @@ TEST_F(StartupTest, BackKeyClosesMoreGamesThenReachesTheGameOrLeaves) {
   pressBack();
   EXPECT_TRUE(backPrevented);
   EXPECT_FALSE(controller().showingMoreGames());
-  expectInOrder({"MoreGames URL: https://games.morvane.com/v/2/desktop/com.morvane.skyrend/null/",
+  expectInOrder({"MoreGames URL: " + server.baseUrl() + "/v/2/desktop/com.morvane.skyrend/null/",
                  "Game state is:more_games", "Back Button Pressed:16777238", "Game state is:main_menu"});
   game().setStatic("handlesBackKey", false);
   pressBack();
@@ -295,6 +296,61 @@ TEST_F(StartupTest, LevelEndOnTheDesktopShowsTheAchievementMessageBeforeTheOverl
                                              "checkOverlaysWithGameLocation level_end"}));
   EXPECT_EQ(*mw::GameConfig::get("testingMessage"),
             "Achievement granted with id:\nlevel_end\n\nThe actual achievement system used will vary by environment.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, StatisticsReachTheMakersServerInOrder) {
+  morvane::apis::setHttpGet(nullptr);
+  start(kDesktop + setting("spl", "false"), 1500);
+  std::vector<std::string> stats;
+  ASSERT_TRUE(stepUntil([&] {
+    stats.clear();
+    for (const auto& r : server.requests())
+      if (r.path == "/api/logStat") stats.push_back(r.query.substr(r.query.find("stat=")));
+    return stats.size() >= 3;
+  }));
+  EXPECT_EQ(stats[0], "stat=36&data=unknown");
+  EXPECT_EQ(stats[1], "stat=1");
+  EXPECT_EQ(stats[2], "stat=8");
+}
+
+TEST_F(StartupTest, MoreGamesPageShowsTheInternetTextWhenItCannotLoadAndLinksLeaveThroughTheHandler) {
+  start(kDesktop + setting("spl", "false") + setting("dev", "studio"), 1500);
+  controller().showMoreGames();
+  auto* page = controller().moreGamesShim();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->pageAddress(), server.baseUrl() + "/v/2/desktop/com.morvane.skyrend/studio/");
+  EXPECT_EQ(page->status().text(), "Loading...");
+  ASSERT_TRUE(stepUntil([&] { return page->status().text() != "Loading..."; }));
+  EXPECT_EQ(page->status().text(),
+            "This feature requires an internet connection.\nPlease use your back button to return to the game.");
+  std::vector<std::string> opened;
+  mw::urlHandlers::setSystemLinkOpener([&](const std::string& a) { opened.push_back(a); });
+  EXPECT_FALSE(page->onLocationChanging("https://play.example/store?id=x"));
+  EXPECT_TRUE(page->onLocationChanging(page->pageAddress()));
+  mw::urlHandlers::setSystemLinkOpener(nullptr);
+  EXPECT_EQ(opened, std::vector<std::string>{"https://play.example/store?id=x"});
+  EXPECT_TRUE(controller().showingMoreGames());
+  EXPECT_FALSE(page->onLocationChanging("WRAPPER://CLOSE/"));
+  EXPECT_FALSE(controller().showingMoreGames());
+  step();
+}
+
+TEST_F(StartupTest, MoreGamesPageShowsItsPictureWithoutMoreGamesPages) {
+  start(setting("ctx", "ark") + setting("spl", "false"), 1500);
+  controller().showMoreGames();
+  auto* page = controller().moreGamesShim();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->offline());
+  EXPECT_TRUE(requested("stat=3"));
+  // Without more-games pages a store-page request opens the page too.
+  controller().closeMoreGames();
+  controller().gameWrapper->onOpenAppPurchasePage("com.morvane.other");
+  EXPECT_TRUE(controller().showingMoreGames());
+  step();
 }
 
 }  // namespace
