@@ -20,12 +20,14 @@ void addCaptions(rt::MovieClip& clip, double x, double y, double w, double h, do
   addText(clip, "TEKST2", "", x, y, w, h, {.size = size, .colour = 0xFFD60A, .align = "center"});
 }
 
+// 400 x 40: the menus and dialogs place it 23 px in from the panel's edge, and the message
+// dialogs centre it at panel width / 2 - 200.
 Clip button() {
   auto clip = newClip();
-  paintPanel(clip->graphics(), 250, 40, PanelStyle::Menu);
-  auto mark = addClip(*clip, "selectedMC", 8, 12);
+  paintPanel(clip->graphics(), 400, 40, PanelStyle::Menu);
+  auto mark = addClip(*clip, "selectedMC", 10, 12);
   fillPolygon(mark->graphics(), {{0, 0}, {14, 8}, {0, 16}}, 0xFFD60A);
-  addCaptions(*clip, 24, 8, 202, 28, 17);
+  addCaptions(*clip, 30, 8, 340, 28, 17);
   return clip;
 }
 
@@ -80,7 +82,7 @@ Clip sliderDialog() {
 
 Clip pausePanel() {
   auto clip = newClip();
-  paintPanel(clip->graphics(), 296, 400, PanelStyle::Menu);
+  paintPanel(clip->graphics(), 446, 400, PanelStyle::Menu);
   return clip;
 }
 
@@ -348,7 +350,7 @@ void addInterfaceArt(Registry& r) {
   r.addDrawing("EDITOR_MENU_BUTTON_LNK", [] { return editorMenuButton(false); });
   r.addDrawing("EDITOR_MENU_BUTTON2_LNK", [] { return editorMenuButton(true); });
   r.addDrawing("EDITOR_BUTTON_SLIDE_LNK", editorSlideTab);
-  r.addDrawing("ARE_YOU_SURE_LNK", [] { return dialog(296, 230, 100); });
+  r.addDrawing("ARE_YOU_SURE_LNK", [] { return dialog(446, 230, 100); });
   r.addDrawing("OK_DIALOG_BOX", [] { return dialog(450, 220, 140); });
   r.addDrawing("SLIDER_DIALOG_BOX", sliderDialog);
   r.addDrawing("PAUSE_LNK", pausePanel);

@@ -197,6 +197,8 @@ TEST_P(DrawingSize, HasTheSizeItsCallersLayOutFor) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, DrawingSize,
                          testing::Values(SizeCase{"VRK_SPLASH_SCREEN_MC", 460, 450}, SizeCase{"BUTTON_SMALL_LNK", 251, 34},
+                                         SizeCase{"BUTTON_LNK", 400, 40}, SizeCase{"PAUSE_LNK", 446, 400},
+                                         SizeCase{"ARE_YOU_SURE_LNK", 446, 230}, SizeCase{"OK_DIALOG_BOX", 450, 220},
                                          SizeCase{"BUY_POWERUPS_SCREEN_LNK", 450, 195},
                                          SizeCase{"TABLET_BUTTON_LEFT_LNK", 126, 126},
                                          SizeCase{"TABLET_BUTTON_RIGHT_LNK", 126, 126},
