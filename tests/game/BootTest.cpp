@@ -1,0 +1,168 @@
+#include "game/boot/Boot.h"
+
+#include "GameFixture.h"
+#include "game/boot/SaveData.h"
+#include "mvgameapi/ApiState.h"
+#include "rt/app/DeviceInfo.h"
+#include "mvgameapi/MVGameAPI.h"
+#include "rt/display/BitmapData.h"
+#include "rt/media/SoundMixer.h"
+#include "rt/store/SharedObject.h"
+
+namespace skyrend {
+namespace {
+
+using morvane::mvgameapi::MVGameAPI;
+
+// The host's side as the game sees it: every command and direct call it receives.
+class FakeHost : public rt::Object {
+ public:
+  bool hasProperty(const std::string&) const override { return true; }
+  rt::Value callMethod(const std::string& name, const rt::Args& args) override {
+    calls.push_back(name + " " + (args.empty() ? "" : args[0].toString()));
+    return {};
+  }
+  std::vector<std::string> calls;
+};
+
+class Boot : public GameFixture {
+ protected:
+  void boot(bool hostFirst) {
+    restart(true);
+    host = std::make_shared<FakeHost>();
+    morvane::mvgameapi::apiState().wrapperAPI = rt::Value(host);
+    auto connect = [this] {
+      MVGameAPI::containerReady(rt::Fn([this](const rt::Args& a) {
+        host->calls.push_back("command " + a.at(0).toString());
+        return rt::Value();
+      }));
+    };
+    if (hostFirst) connect();
+    step();  // GAME_BOOT
+    if (!hostFirst) connect();
+  }
+  int calls(const std::string& what) { return int(std::count(host->calls.begin(), host->calls.end(), what)); }
+  void runtimeFocus(const char* type) {
+    rt::Event e(type);
+    g->dispatchEvent(e);
+  }
+  bool muted() { return rt::SoundMixer::soundTransform().volume == 0; }
+
+  std::shared_ptr<FakeHost> host;
+};
+
+TEST_F(Boot, SetUpRunsOnceOnTheFrameAfterBootWhicheverSideIsReadyFirst) {
+  for (bool hostFirst : {true, false}) {
+    boot(hostFirst);
+    EXPECT_EQ(calls("command mvGameReady"), 1);
+    EXPECT_FALSE(g->AIRPLANES) << "set-up ran inside GAME_BOOT";
+    EXPECT_EQ(g->slider_sensitivity, 1);
+    step();
+    ASSERT_TRUE(g->AIRPLANES);
+    EXPECT_EQ(calls("showAdvertisement gameLoad"), 1);
+    EXPECT_FALSE(g->bShowAdGameLoad);
+    step(10);
+    EXPECT_EQ(calls("showAdvertisement gameLoad"), 1);
+    EXPECT_TRUE(harness().findByText("SKYREND"));
+  }
+}
+
+TEST_F(Boot, SetUpResetsTheCampaignUntilTheTitleLoadsTheSave) {
+  {
+    auto store = rt::SharedObject::getLocal("skyrend_save");
+    rt::RecordData& data = *store->data();
+    data["CINEMATICS_CNT"] = 30;
+    data["CREDITS"] = 120;
+    data["UNLOCKED_ITEMS"] = rt::makeList({"FK51", "SPITFIRE"});
+    data["DETAIL"] = "MEDIUM";
+    store->flush();
+  }
+  boot(true);
+  step();
+  EXPECT_EQ(g->CINEMATICS_CNT, 0);
+  EXPECT_EQ(g->CREDITS, 0);
+  EXPECT_EQ(rt::Value(g->UNLOCKED_ITEMS).toString(), "FK51,BALLOON,THE_NETHERLANDS,DUNKIRK_3,DXXI,HE_100,JU_52");
+  EXPECT_EQ(g->DETAIL, "MEDIUM");
+  EXPECT_EQ(g->SMOKE_DELAY, 2);
+  EXPECT_EQ(g->WRAPPER_QUALITY, "LOW");
+  EXPECT_EQ(g->IN_GAME_QUALITY, "LOW");
+  EXPECT_EQ(rt::Value(g->CIN_CNT_BALLOON).toString(), "14,29");
+  EXPECT_EQ(g->IN_ENEMY_RANGE, 727);
+  EXPECT_NEAR(g->ROCKET_SPEED, 14.772727, 1e-6);
+  EXPECT_EQ(g->PLANE_INGAME_SCALE, 11);
+  EXPECT_EQ(g->PLANE_UNLOCK_SCALE, 5);
+  EXPECT_EQ(g->BACKS->size(), 20u);
+  EXPECT_EQ(g->PRE_RENDER_PACKAGES->size(), 3u);
+  EXPECT_EQ(g->vidBMPData->width(), 384);
+  step(10);
+  EXPECT_EQ(g->CINEMATICS_CNT, 30);
+  EXPECT_EQ(g->CREDITS, 120);
+  EXPECT_EQ(rt::Value(g->UNLOCKED_ITEMS).toString(), "FK51,SPITFIRE");
+  EXPECT_TRUE(g->CONTAINER && g->CONTAINER2);
+}
+
+TEST_F(Boot, ABigScreenStartsAtHighDetail) {
+  restart(true);
+  rt::DeviceInfo normal = rt::deviceInfo();
+  rt::deviceInfo().fullScreenHeight = 2048;
+  MVGameAPI::containerReady(rt::Fn([](const rt::Args&) { return rt::Value(); }));
+  step(2);
+  rt::deviceInfo() = normal;
+  EXPECT_EQ(g->DETAIL, "HIGH");
+  EXPECT_EQ(g->WRAPPER_QUALITY, "MEDIUM");
+  EXPECT_EQ(g->IN_GAME_QUALITY, "MEDIUM");
+}
+
+// The same focus change arrives from the runtime and as the host's notice: both orders, twice.
+TEST_F(Boot, FocusHandlingGivesTheSameStateWhenRunTwice) {
+  enum Situation { Title, Mission, Shop, PlayerSilenced };
+  struct Case {
+    Situation situation;
+    bool pausedAfterLoss, mutedAfterLoss, menuAfterLoss, mutedAfterReturn;
+  };
+  const Case cases[] = {{Title, false, true, false, false},
+                        {Mission, true, true, true, true},
+                        {Shop, true, true, false, false},
+                        {PlayerSilenced, false, true, false, true}};
+  for (const auto& c : cases) {
+    boot(true);
+    step(10);
+    rt::Handler mainLoop([](rt::Event&) {});
+    if (c.situation == Mission) {
+      stage().addEventListener(rt::Event::ENTER_FRAME, mainLoop);
+      g->PLAYER = std::make_shared<rt::Sprite>();
+    }
+    if (c.situation == Shop) {
+      g->PAUSE = true;
+      g->BUY_POWERUPS_SCREEN = std::make_shared<rt::Sprite>();
+    }
+    if (c.situation == PlayerSilenced) g->SOUND_STAY_MUTED = true;
+    for (int twice = 0; twice < 2; ++twice) {
+      runtimeFocus(rt::Event::DEACTIVATE);
+      MVGameAPI::onContainerMessage("mvwGamePausing");
+    }
+    EXPECT_EQ(g->PAUSE, c.pausedAfterLoss) << c.situation;
+    EXPECT_EQ(muted(), c.mutedAfterLoss) << c.situation;
+    EXPECT_EQ(bool(g->PAUSE_MC), c.menuAfterLoss) << c.situation;
+    for (int twice = 0; twice < 2; ++twice) {
+      runtimeFocus(rt::Event::ACTIVATE);
+      MVGameAPI::onContainerMessage("mvwGameResumed");
+    }
+    EXPECT_EQ(g->PAUSE, c.pausedAfterLoss) << c.situation;
+    EXPECT_EQ(muted(), c.mutedAfterReturn) << c.situation;
+    stage().removeEventListener(rt::Event::ENTER_FRAME, mainLoop);
+  }
+}
+
+TEST_F(Boot, TheMoreGamesPageMutesAndItsDismissalUnmutes) {
+  boot(true);
+  step(10);
+  MORE_GAMES_OPEN(*g);
+  EXPECT_TRUE(muted());
+  EXPECT_EQ(calls("command mvRequestShowMoreGames"), 1);
+  MVGameAPI::onContainerMessage("mvwMoreGamesDismissed");
+  EXPECT_FALSE(muted());
+}
+
+}  // namespace
+}  // namespace skyrend
