@@ -16,10 +16,19 @@ class Sound;
 
 namespace skyrend {
 
+// The number of the last frame of the game object's timeline with that label; 0 when none.
+int standaard_GETFRAMEBYLABEL(const rt::MovieClip& root, std::string_view label);
+
 class GameRoot : public rt::MovieClip, public GameState {
  public:
   GameRoot();
   std::string className() const override { return "GAME_ROOT"; }
+
+  // Library drawings and other code reaching the game by property name find the record's
+  // fields first; display properties (x, alpha, ...) and unknown names behave as a clip's.
+  rt::Value getProperty(const std::string& name) const override;
+  void setProperty(const std::string& name, const rt::Value& value) override;
+  bool hasProperty(const std::string& name) const override;
 
   // The one random source of the game (the application's seeded one unless a test gives another).
   rt::Random& random() { return *random_; }

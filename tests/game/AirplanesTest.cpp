@@ -94,3 +94,32 @@ TEST_F(Airplanes, TheSpeedRatingFollowsARaisedTopSpeed) {
 
 }  // namespace
 }  // namespace skyrend
+
+namespace skyrend {
+namespace {
+
+TEST_F(Airplanes, FirepowerFollowsTheGunMarkersAndNeverDividesByZero) {
+  EXPECT_EQ(GET_GUNPOWER(g, "BOSS_V1"), 0);
+  EXPECT_EQ(GET_FIREPOWER(g, "BOSS_V1"), 0);
+  EXPECT_EQ(GET_FIREPOWER(g, "BALLOON"), 0);
+  EXPECT_EQ(GET_FIREPOWER(g, "NO_SUCH_PLANE"), 0);
+  double best = GET_BEST_VAR(g, aircraft::FIREPOWER, true);
+  EXPECT_GT(best, 0);
+  for (const auto& row : *g.AIRPLANES) {
+    std::string lnk = row.at(aircraft::LNK).toString();
+    int rating = GET_FIREPOWER(g, lnk);
+    EXPECT_GE(rating, 0) << lnk;
+    EXPECT_LE(rating, 100) << lnk;
+  }
+  EXPECT_EQ(g.BESTFIREPOWER, best);
+}
+
+TEST(AircraftTable, WithoutAnyGunPowerEveryFirepowerRatingIsZero) {
+  GameState g;
+  g.AIRPLANES = rt::makeList({rt::makeList({"MYSTERY_KITE", 1, 10, 1, 1, 4, "ALLIE", "NL", "", "F"})});
+  EXPECT_EQ(GET_BEST_VAR(g, aircraft::FIREPOWER, true), 0);
+  EXPECT_EQ(GET_FIREPOWER(g, "MYSTERY_KITE"), 0);
+}
+
+}  // namespace
+}  // namespace skyrend

@@ -33,6 +33,8 @@ class GameState {
   // Sets the field to its kind's empty value (a dynamic field to none).
   void clear(std::string_view name);
   static bool isDeclared(std::string_view name);
+  // A declared field, or a dynamic one that has been written.
+  bool isField(std::string_view name) const { return isDeclared(name) || dynamic_.count(name) > 0; }
 
   // The families reached by a composed name.
   rt::List missionTable(std::string_view levelId) const;  // "LEVEL" + id

@@ -1,5 +1,8 @@
 #include "game/tables/Airplanes.h"
 
+#include "game/assets/NamedAssets.h"
+#include "rt/display/DisplayObjectContainer.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -147,11 +150,11 @@ rt::List GET_PLANERECORD(const GameState& g, std::string_view lnk) {
   return rt::makeList();
 }
 
-double GET_BEST_VAR(const GameState& g, int c) {
+double GET_BEST_VAR(const GameState& g, int c, bool gunPower) {
   double best = 0;
   const auto& rows = *g.AIRPLANES;
   for (std::size_t i = firstIndexWhere(g, false); i < rows.size(); ++i) {
-    double v = column(rows[i].asList(), c);
+    double v = gunPower ? GET_GUNPOWER(g, rows[i].at(aircraft::LNK).toString()) : column(rows[i].asList(), c);
     if (v > best) best = v;
   }
   return best;
@@ -164,6 +167,27 @@ double GET_LOWEST_VAR(const GameState& g, const rt::List& rows, int c) {
     if (v < lowest) lowest = v;
   }
   return lowest;
+}
+
+double GET_GUNPOWER(const GameState& g, std::string_view lnk) {
+  auto row = GET_PLANERECORD(g, lnk);
+  double delay = column(row, aircraft::FIREDELAY);
+  if (!(delay > 0)) return 0;
+  int guns = 0;
+  try {
+    if (auto drawing = generateMCByString(lnk)) {
+      for (const auto& child : drawing->children()) guns += child->getProperty("GUN").truthy();
+    }
+  } catch (const std::exception&) {
+  }
+  return column(row, aircraft::FIREPOWER) / (delay / 2) * guns;
+}
+
+int GET_FIREPOWER(GameState& g, std::string_view lnk) {
+  double best = reference(g.BESTFIREPOWER, [&] { return GET_BEST_VAR(g, aircraft::FIREPOWER, true); });
+  double power = GET_GUNPOWER(g, lnk);
+  if (best == 0 || power == 0) return 0;
+  return percent(power * 100 / best);
 }
 
 int GET_SPEED(GameState& g, std::string_view lnk) {
