@@ -354,3 +354,46 @@ TEST_F(StartupTest, MoreGamesPageShowsItsPictureWithoutMoreGamesPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupTest, SimulatedBackButtonReachesTheGameOrLeaves) {
+  start(kDesktop + setting("spl", "false"), 1500);
+  step(2);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  game().setStatic("handlesBackKey", false);
+  controller().simulateBackButton();
+  EXPECT_TRUE(rt::NativeApplication::nativeApplication().exitRequested());
+  EXPECT_EQ(countLogged("Back Button Pressed:16777238"), 1u);
+}
+
+TEST_F(StartupTest, ScreenLogBoxDropsFiveHundredCharactersPerTap) {
+  start(kDesktop + setting("dbg", "true") + setting("qua", "BEST"), 6000);
+  EXPECT_EQ(harness->stage().quality(), "LOW");
+  rt::TextField* box = document->logBox();
+  ASSERT_NE(box, nullptr);
+  box->setText(std::string(1200, 'x'));
+  for (std::size_t expected : {700u, 200u}) {
+    harness->press(*box);
+    EXPECT_EQ(box->text().size(), expected);
+  }
+  harness->press(*box);
+  EXPECT_EQ(box->text(), "");
+  EXPECT_FALSE(box->visible());
+  mw::textDebug("again");
+  EXPECT_TRUE(box->visible());
+}
+
+TEST(StartupOrientationTest, ASquareStageIsPortrait) {
+  rt::Harness harness(rt::HarnessOptions{600, 600, 1});
+  mw::ALSettings::loadXML(morvane::test::descriptorWith(setting("dso", "skip")));
+  auto document = std::make_shared<mw::MVGameWrapper>(morvane::test::descriptorWith(setting("dso", "skip")));
+  harness.stage().addChild(document);
+  EXPECT_EQ(mw::MVGameWrapper::ORIENTATION, "portrait");
+  harness.stage().removeChild(document.get());
+  document.reset();
+  ad::AdManagerSlots::interstitial.reset();
+  ad::AdManagerSlots::reward.reset();
+}
+
+}  // namespace
