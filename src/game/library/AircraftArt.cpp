@@ -70,7 +70,7 @@ std::vector<AircraftArt> build() {
   t.push_back(plane("HE_111", B::Multi, S::DE, 22.6, 16.4, 2, kBomber,
                     {Front(0.5, 0.02), Back(0.5, 0.5), Left(0.47, 0.6), Right(0.53, 0.6)}));
   t.push_back(plane("BF110", B::Multi, S::DE, 16.3, 12.3, 2, kFighter, {D(0.5, 0.02), Back(0.5, 0.46)}));
-  t.push_back(plane("HE_59", B::Multi, S::DE, 23.7, 17.4, 2, {0.28, 0.16, 1, 0}, {Front(0.5, 0.03), Back(0.5, 0.55)},
+  t.push_back(plane("HE_59", B::Multi, S::DE, 23.7, 17.4, 2, {0.28, 0.16, 1, 0}, {Back(0.5, 0.55)},
                     false, true));
   t.push_back(plane("JU_88", B::Multi, S::DE, 20.08, 14.4, 2, kBomber, {Front(0.5, 0.03), Back(0.5, 0.3)}));
   t.push_back(plane("FW_190", B::Piston, S::DE, 10.51, 8.8, 1, kFighter, {D(0.36, 0.31), D(0.64, 0.31)}, true));
