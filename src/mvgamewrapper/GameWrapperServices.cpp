@@ -40,13 +40,22 @@ rt::Value none(F&& f) {
   return {};
 }
 
-void rewardLog(const char* name) { textDebug(std::string("GameWrapper:") + name); }
+// A forward to the rewarded-video manager: logged by name, empty without a manager.
+using RewardCall = rt::Value (*)(advertising::IRewardAdManager&, const rt::Args&);
+std::function<rt::Value(GameWrapper&, const rt::Args&)> reward(const char* name, RewardCall call) {
+  return [name, call](GameWrapper&, const rt::Args& args) {
+    textDebug(std::string("GameWrapper:") + name);
+    auto manager = AdManagerSlots::reward;
+    return manager ? call(*manager, args) : rt::Value();
+  };
+}
 
 }  // namespace
 
 const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::operations() {
   using G = GameWrapper;
   using A = rt::Args;
+  using R = advertising::IRewardAdManager;
   static const std::map<std::string, Operation, std::less<>> table = {
       {"isPackageInstalled", [](G& g, const A& a) { return rt::Value(g.isPackageInstalled(text(a, 0))); }},
       {"usingGameServices", [](G& g, const A&) { return rt::Value(g.usingGameServices()); }},
@@ -123,68 +132,27 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
       {"addFakePackageId", [](G& g, const A& a) { return none([&] { g.addFakePackageId(text(a, 0)); }); }},
       {"onDSOReady", [](G& g, const A&) { return none([&] { g.onDSOReady(); }); }},
       {"onDSOFailed", [](G& g, const A&) { return none([&] { g.onDSOFailed(); }); }},
-      {"requestRewardedVideo",
-       [](G&, const A&) {
-         return none([&] {
-           rewardLog("requestRewardedVideo");
-           if (AdManagerSlots::reward) AdManagerSlots::reward->requestRewardedVideo();
-         });
-       }},
+      {"requestRewardedVideo", reward("requestRewardedVideo", [](R& m, const A&) { return none([&] { m.requestRewardedVideo(); }); })},
       {"requestRewardedVideoFiltered",
-       [](G&, const A& a) {
-         return none([&] {
-           rewardLog("requestRewardedVideoFiltered");
-           if (AdManagerSlots::reward) AdManagerSlots::reward->requestRewardedVideoFiltered(text(a, 0), arg(a, 1));
-         });
-       }},
+       reward("requestRewardedVideoFiltered",
+              [](R& m, const A& a) { return none([&] { m.requestRewardedVideoFiltered(text(a, 0), arg(a, 1)); }); })},
       {"isRewardedVideoAvailable",
-       [](G&, const A& a) {
-         rewardLog("isRewardedVideoAvailable");
-         return rt::Value(AdManagerSlots::reward &&
-                          AdManagerSlots::reward->isRewardedVideoAvailable(text(a, 0, "replace"), text(a, 1, "replace"),
-                                                                           text(a, 2, "replace"), text(a, 3, "replace")));
-       }},
+       reward("isRewardedVideoAvailable",
+              [](R& m, const A& a) {
+                return rt::Value(m.isRewardedVideoAvailable(text(a, 0, "replace"), text(a, 1, "replace"),
+                                                            text(a, 2, "replace"), text(a, 3, "replace")));
+              })},
       {"isRewardedVideoAvailableFiltered",
-       [](G&, const A& a) {
-         rewardLog("isRewardedVideoAvailableFiltered");
-         return rt::Value(AdManagerSlots::reward &&
-                          AdManagerSlots::reward->isRewardedVideoAvailableFiltered(text(a, 0), arg(a, 1)));
-       }},
-      {"customOptIn",
-       [](G&, const A& a) {
-         return none([&] {
-           rewardLog("customOptIn");
-           if (AdManagerSlots::reward) AdManagerSlots::reward->customOptIn(arg(a, 0).truthy());
-         });
-       }},
+       reward("isRewardedVideoAvailableFiltered",
+              [](R& m, const A& a) { return rt::Value(m.isRewardedVideoAvailableFiltered(text(a, 0), arg(a, 1))); })},
+      {"customOptIn", reward("customOptIn", [](R& m, const A& a) { return none([&] { m.customOptIn(arg(a, 0).truthy()); }); })},
       {"customOptInFiltered",
-       [](G&, const A& a) {
-         return none([&] {
-           rewardLog("customOptInFiltered");
-           if (AdManagerSlots::reward) AdManagerSlots::reward->customOptInFiltered(arg(a, 0).truthy(), arg(a, 1));
-         });
-       }},
+       reward("customOptInFiltered",
+              [](R& m, const A& a) { return none([&] { m.customOptInFiltered(arg(a, 0).truthy(), arg(a, 1)); }); })},
       {"listenForCurrencyEvent",
-       [](G&, const A& a) {
-         return none([&] {
-           rewardLog("listenForCurrencyEvent");
-           if (AdManagerSlots::reward) AdManagerSlots::reward->listenForCurrencyEvent(arg(a, 0));
-         });
-       }},
-      {"showCurrencyOffer",
-       [](G&, const A&) {
-         return none([&] {
-           rewardLog("showCurrencyOffer");
-           if (AdManagerSlots::reward) AdManagerSlots::reward->showCurrencyOffer();
-         });
-       }},
-      {"supplyRewardUI",
-       [](G&, const A& a) {
-         return none([&] {
-           rewardLog("supplyRewardUI");
-           if (AdManagerSlots::reward) AdManagerSlots::reward->supplyRewardUI(arg(a, 0));
-         });
-       }},
+       reward("listenForCurrencyEvent", [](R& m, const A& a) { return none([&] { m.listenForCurrencyEvent(arg(a, 0)); }); })},
+      {"showCurrencyOffer", reward("showCurrencyOffer", [](R& m, const A&) { return none([&] { m.showCurrencyOffer(); }); })},
+      {"supplyRewardUI", reward("supplyRewardUI", [](R& m, const A& a) { return none([&] { m.supplyRewardUI(arg(a, 0)); }); })},
   };
   return table;
 }

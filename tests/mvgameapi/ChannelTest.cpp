@@ -236,3 +236,21 @@ TEST_F(ChannelTest, QuitFromInsideRequestQuitUnloadsTheModuleWhileItsCallRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChannelTest, OnlyTheOperationTableAnswersByName) {
+  for (const char* name : {"isPackageInstalled", "getFilePath", "coinsInit", "requestRewardedVideo", "onDSOReady"})
+    EXPECT_TRUE(wrapper->hasProperty(name)) << name;
+  for (const char* name : {"shutdownGame", "loadGame", "onGameApiEvent", "showRewardsOverlay", "insightsInit"})
+    EXPECT_FALSE(wrapper->hasProperty(name)) << name;
+  EXPECT_THROW(wrapper->callMethod("shutdownGame", {}), rt::TypeError);
+  EXPECT_FALSE(wrapper->callMethod("isRewardedVideoAvailable", {}).truthy());
+  wrapper->callMethod("requestRewardedVideo", {});
+  EXPECT_EQ(reward->recorder.asked,
+            (std::vector<std::string>{"RewardAdManager()", "isRewardedVideoAvailable replace", "requestRewardedVideo"}));
+  EXPECT_EQ(countLogged("GameWrapper:requestRewardedVideo"), 1u);
+  EXPECT_EQ(wrapper->callMethod("coinsGetUsername", {}).toString(), "Guest");
+}
+
+}  // namespace
