@@ -88,8 +88,10 @@ class DisplayObject : public EventDispatcher {
   Stage* stage() const;
   // The top-most container above this object (itself when it has no parent).
   DisplayObject* root() const;
-  // The shared pointer that owns this object.
-  std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+  // The shared pointer that owns this object, or nullptr when none does.
+  std::shared_ptr<DisplayObject> self() const {
+    return std::static_pointer_cast<DisplayObject>(std::const_pointer_cast<Object>(weak_from_this().lock()));
+  }
 
   // Bounds in the target's coordinate space (nullptr: this object's own). getRect leaves strokes out.
   Rectangle getBounds(const DisplayObject* target) const;
