@@ -70,6 +70,8 @@ struct WingPlan {
   }
   double leadAt(double s) const { return lead + sweep * s + (chord - chordAt(s)) * (elliptic ? 0.3 : 0.0); }
   double xAt(double s) const { return rootX + (tipX - rootX) * s; }
+  // The share of the half span at which the wing reaches x.
+  double spanAt(double x) const { return (x - rootX) / (tipX - rootX); }
 
   Polygon outline() const {
     const int n = elliptic ? 10 : 1;
@@ -118,6 +120,16 @@ void addNacelle(Airframe& a, double x, double front, double back, double width, 
   a.add(body(x, front, back, width / 2, kPod), Role::Nacelle);
   a.engines.push_back({x, front + (back - front) * 0.3});
   if (prop) addPropeller(a, x, front, propDiameter);
+}
+
+// A nacelle on the wing at x, from `ahead` before the leading edge to `behind` the trailing
+// edge; returns its front.
+double addWingNacelle(Airframe& a, const WingPlan& right, double x, double ahead, double behind, double width,
+                      bool prop, double propDiameter) {
+  const double s = right.spanAt(a.w / 2 + std::abs(x - a.w / 2));
+  const double front = right.leadAt(s) - ahead;
+  addNacelle(a, x, front, right.leadAt(s) + right.chordAt(s) + behind, width, prop, propDiameter);
+  return front;
 }
 
 void addCanopy(Airframe& a, double cx, double y, double length, double width) {
@@ -181,10 +193,7 @@ Airframe multiEngine(const AircraftArt& art, double w, double h) {
   const double prop = h * 0.17;
   for (double s : engineStations(art.engines)) {
     for (double side : {-1.0, 1.0}) {
-      const double x = cx + side * s * (w / 2);
-      const double sAt = (std::abs(x - cx) - half * 0.6) / (w / 2 - half * 0.6);
-      const double front = wing.leadAt(sAt) - h * 0.08;
-      addNacelle(a, x, front, wing.leadAt(sAt) + wing.chordAt(sAt) + h * 0.04, nacelleWidth, true, prop);
+      addWingNacelle(a, wing, cx + side * s * (w / 2), h * 0.08, h * 0.04, nacelleWidth, true, prop);
     }
   }
   if (art.engines == 3) {
@@ -231,10 +240,8 @@ Airframe twinFuselage(const AircraftArt& art, double w, double h) {
     addCanopy(a, x, h * 0.15, h * 0.08, half * 1.1);
   }
   a.fuselage = body(cx - w * 0.16, h * 0.01, h, half, kHeavy);
-  for (double x : {cx, cx - w * 0.26, cx + w * 0.26, cx - w * 0.4, cx + w * 0.4}) {
-    const double s = std::abs(x - cx) / (w / 2);
-    addNacelle(a, x, wing.leadAt(s) - h * 0.08, wing.leadAt(s) + wing.chordAt(s) + h * 0.03, h * 0.075, true, h * 0.17);
-  }
+  for (double x : {cx, cx - w * 0.26, cx + w * 0.26, cx - w * 0.4, cx + w * 0.4})
+    addWingNacelle(a, wing, x, h * 0.08, h * 0.03, h * 0.075, true, h * 0.17);
   return a;
 }
 
@@ -254,12 +261,8 @@ Airframe jet(const AircraftArt& art, double w, double h) {
     addCanopy(a, cx, h * 0.16, h * 0.12, half * 0.9);
   } else {
     for (double side : {-1.0, 1.0}) {
-      const double s = 0.33;
-      const double x = cx + side * s * (w / 2);
-      const double sAt = (std::abs(x - cx) - half * 0.6) / (w / 2 - half * 0.6);
-      const double front = wing.leadAt(sAt) - h * 0.1;
-      const double back = wing.leadAt(sAt) + wing.chordAt(sAt) + h * 0.06;
-      addNacelle(a, x, front, back, h * 0.09, false, 0);
+      const double x = cx + side * 0.33 * (w / 2);
+      const double front = addWingNacelle(a, wing, x, h * 0.1, h * 0.06, h * 0.09, false, 0);
       a.add(ellipsePolygon(x, front + h * 0.01, h * 0.03, h * 0.012), Role::Dark);
     }
     addFin(a, cx, h * 0.78, h, w * 0.02);

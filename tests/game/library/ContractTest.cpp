@@ -3,6 +3,8 @@
 // screens read. A name served only by a caller's fallback fails here.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -253,6 +255,42 @@ TEST(LibraryContract, GroundPicturesTileWithoutASeam) {
     double inside = 0;
     for (int x = 10; x < p->width() - 10; x += 20) inside = std::max(inside, columnDifference(x, x + 1));
     EXPECT_LE(columnDifference(p->width() - 1, 0), inside * 1.5 + 1) << name;
+  }
+}
+
+// The mean colour of columns [x0, x1) of a picture.
+std::array<double, 3> meanColour(const rt::BitmapData& p, int x0, int x1) {
+  std::array<double, 3> sum{};
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = x0; x < x1; ++x) {
+      const auto rgb = p.getPixel(x, y);
+      for (int c = 0; c < 3; ++c) sum[c] += (rgb >> (16 - 8 * c)) & 0xFF;
+    }
+  for (double& v : sum) v /= double(p.height()) * (x1 - x0);
+  return sum;
+}
+
+double distance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+// A composite scenery is its base picture on the left, an edge column, and its strip picture
+// on the right: the edge's left side must look like the base, its right side like the strip.
+TEST(LibraryContract, CompositeSceneriesJoinTheirBaseAndStripAtTheEdge) {
+  const struct {
+    const char *base, *strip, *edge;
+  } composites[] = {{"DUNKIRK_3", "DUNKIRK", "DUNKIRK_2"},
+                    {"ENGLISH_COAST", "ENGLISH_CHANNEL", "ENGLISH_COAST_2"},
+                    {"NORMANDY_3", "NORMANDY", "NORMANDY_2"}};
+  const Catalogue& c = Catalogue::instance();
+  for (const auto& k : composites) {
+    auto base = c.makePicture(k.base), strip = c.makePicture(k.strip), edge = c.makePicture(k.edge);
+    ASSERT_TRUE(base && strip && edge) << k.edge;
+    EXPECT_EQ(edge->height(), base->height()) << k.edge;
+    const auto baseColour = meanColour(*base, 0, base->width()), stripColour = meanColour(*strip, 0, strip->width());
+    const auto left = meanColour(*edge, 0, 24), right = meanColour(*edge, edge->width() - 24, edge->width());
+    EXPECT_LT(distance(left, baseColour), distance(left, stripColour)) << k.edge;
+    EXPECT_LT(distance(right, stripColour), distance(right, baseColour)) << k.edge;
   }
 }
 
