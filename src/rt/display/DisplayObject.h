@@ -3,6 +3,7 @@
 // transform, filters, mask, bounds, coordinate conversion and hit tests. Owned by
 // std::shared_ptr (make it with std::make_shared); the parent is a raw back pointer that the
 // parent clears when the child leaves. Events bubble to the parent.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,13 @@ class DisplayObject : public EventDispatcher {
   // Placement. Rotation is in degrees, clockwise, kept in -180..180.
   double x() const { return matrix_.tx; }
   double y() const { return matrix_.ty; }
-  void setX(double v) { matrix_.tx = v; }
-  void setY(double v) { matrix_.ty = v; }
+  // NaN leaves the placement as it was, so one bad value cannot poison the bounds and hits.
+  void setX(double v) {
+    if (!std::isnan(v)) matrix_.tx = v;
+  }
+  void setY(double v) {
+    if (!std::isnan(v)) matrix_.ty = v;
+  }
   double rotation() const { return rotation_; }
   void setRotation(double degrees);
   double scaleX() const { return scaleX_; }
@@ -50,7 +56,9 @@ class DisplayObject : public EventDispatcher {
   void setHeight(double v);
 
   double alpha() const { return colorTransform_.alphaMultiplier; }
-  void setAlpha(double v) { colorTransform_.alphaMultiplier = v; }
+  void setAlpha(double v) {
+    if (!std::isnan(v)) colorTransform_.alphaMultiplier = v;
+  }
   bool visible() const { return visible_; }
   void setVisible(bool v) { visible_ = v; }
   const std::string& name() const { return name_; }

@@ -232,6 +232,11 @@ TEST(DisplayTree, NamedPropertiesReachFieldsAndProps) {
 
 TEST(DisplayTree, RotationIsNormalisedAndMatrixRoundTrips) {
   Sprite s;
+  s.setX(3);
+  s.setX(std::nan(""));
+  s.setAlpha(std::nan(""));
+  EXPECT_EQ(s.x(), 3);
+  EXPECT_EQ(s.alpha(), 1);
   s.setRotation(270);
   EXPECT_DOUBLE_EQ(s.rotation(), -90);
   s.setScaleX(2);
