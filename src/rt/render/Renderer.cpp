@@ -164,10 +164,15 @@ void Renderer::drawList(const DrawList& list, cairo_t* cr) {
     Matrix t = item.transform;
     bool smooth = item.smoothing;
     if (isTranslation(t)) {
-      // Unscaled rasters land on whole pixels, sharp.
-      t.tx = std::round(t.tx);
-      t.ty = std::round(t.ty);
-      smooth = false;
+      // Unscaled rasters land on whole pixels, sharp: bitmaps always (pixel snapping), smoothed
+      // content when it is already there; smoothed content between pixels keeps its sub-pixel
+      // place, so slow movement stays smooth.
+      bool whole = std::abs(t.tx - std::round(t.tx)) < 1e-6 && std::abs(t.ty - std::round(t.ty)) < 1e-6;
+      if (!smooth || whole) {
+        t.tx = std::round(t.tx);
+        t.ty = std::round(t.ty);
+        smooth = false;
+      }
     }
     const ColorTransform& ct = item.color;
     bool plainAlpha = !needsTint(ct);

@@ -60,6 +60,22 @@ TEST_F(Fixture, VectorRastersFollowTheOnScreenScale) {
   EXPECT_TRUE(renderer.lastDrawList().items.empty());
 }
 
+TEST_F(Fixture, VectorsKeepSubPixelPlacesBitmapsSnap) {
+  auto s = square(10.5, 0, 10, 0x000000);
+  stage->addChild(s);
+  auto frame = renderer.renderToBitmap(*stage);
+  EXPECT_EQ(frame->getPixel32(15, 5), 0xFF000000u);
+  EXPECT_NEAR(int(frame->getPixel32(10, 5) & 0xFF), 0x80, 2);  // half covered
+  EXPECT_NEAR(int(frame->getPixel32(20, 5) & 0xFF), 0x80, 2);
+
+  auto bitmap = std::make_shared<Bitmap>(std::make_shared<BitmapData>(10, 10, false, 0xFF000000));
+  bitmap->setX(40.4);
+  stage->addChild(bitmap);
+  frame = renderer.renderToBitmap(*stage);
+  EXPECT_EQ(frame->getPixel32(40, 5), 0xFF000000u);
+  EXPECT_EQ(frame->getPixel32(50, 5), 0xFFFFFFFFu);
+}
+
 TEST_F(Fixture, BitmapSmoothingOnlyWhenAsked) {
   auto data = std::make_shared<BitmapData>(2, 1, false, 0);
   data->setPixel32(1, 0, 0xFFFFFFFF);
