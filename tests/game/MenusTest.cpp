@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "game/boot/Boot.h"
 #include "game/boot/SaveData.h"
 #include "game/ui/Dialogs.h"
 #include "game/ui/PauseMenu.h"
@@ -185,6 +186,19 @@ TEST_F(Menus, TheSliderShowsAndStoresTheSensitivity) {
     EXPECT_EQ(rt::Value(rt::SharedObject::getLocal("Skyrend_Data")->data()).get("slider_sensitivity"), rt::Value(c.stored));
     EXPECT_FALSE(g->SLIDERBOX);
   }
+}
+
+TEST_F(Menus, QuitGameClosesTheMenuAndTheFocusMuteIgnoresThePlayersSwitch) {
+  PAUSE_GAME(*g);
+  QUIT_GAME(*g);
+  EXPECT_FALSE(g->PAUSE);
+  EXPECT_FALSE(g->PAUSE_MC);
+  g->SOUND_STAY_MUTED = true;
+  g->MUTE_SOUND = true;
+  standaard_FOCUS_MUTE(*g);
+  EXPECT_EQ(globalVolume(), 1);
+  standaard_FOCUS_MUTE(*g);
+  EXPECT_EQ(globalVolume(), 0);
 }
 
 class TouchControls : public GameFixture {

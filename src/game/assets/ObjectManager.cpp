@@ -3,6 +3,7 @@
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
+#include "rt/net/LinkOpener.h"
 
 namespace skyrend {
 
@@ -74,6 +75,8 @@ void OBJECTMAN_CLEAN_GARBAGE() {}
 void CLEAR_ARRAY(const rt::List& list) {
   if (list) list->clear();
 }
+
+void standaard_GOTO_URL(const std::string& address, const std::string& window) { rt::navigateToURL(address); }
 
 void SET_MOUSE_ENABLED(rt::DisplayObject& object, bool on) {
   if (auto* interactive = object.asInteractive()) interactive->setMouseEnabled(on);

@@ -40,6 +40,9 @@ void OBJECTMAN_CLEAN_GARBAGE();
 // Empties the list in place, so every holder sees it empty.
 void CLEAR_ARRAY(const rt::List& list);
 
+// Opens the address with the system's link opener ("_blank": a new window).
+void standaard_GOTO_URL(const std::string& address, const std::string& window);
+
 void SET_MOUSE_ENABLED(rt::DisplayObject& object, bool on);
 void SET_ON_TOP(rt::DisplayObject& object);
 

@@ -91,6 +91,21 @@ void MORE_GAMES_OPEN(GameRoot& g) {
 
 void MORE_GAMES_CLOSE(GameRoot& g) { forceMute(g, false); }
 
+void ad_resume(GameRoot& g) { standaard_FOCUS_TERUG(g); }
+
+void standaard_FOCUS_MUTE(GameRoot& g) {
+  bool muted = !g.MUTE_SOUND.truthy();
+  g.MUTE_SOUND = muted;
+  auto global = rt::SoundMixer::soundTransform();
+  global.volume = muted ? 0 : 1;
+  rt::SoundMixer::setSoundTransform(global);
+}
+
+void QUIT_GAME(GameRoot& g) {
+  if (g.PAUSE && g.PAUSE_MC) PAUSE_GAME(g);
+  rt::SoundMixer::stopAll();
+}
+
 void BACK_TO_MENU(GameRoot& g) {
   GameRoot* game = &g;
   leaveMission(g, [game] {

@@ -25,6 +25,12 @@ void standaard_FOCUS_TERUG(GameRoot& g);
 void showAd(GameRoot& g, std::string_view placement);
 void MORE_GAMES_OPEN(GameRoot& g);
 void MORE_GAMES_CLOSE(GameRoot& g);
+// What c_resume does.
+void ad_resume(GameRoot& g);
+// Flips MUTE_SOUND and the global volume between 0 and 1, whatever the player's switch says.
+void standaard_FOCUS_MUTE(GameRoot& g);
+// Closes the pause menu when it is open and stops every sound.
+void QUIT_GAME(GameRoot& g);
 void BACK_TO_MENU(GameRoot& g);
 void BACK_TO_EDITOR(GameRoot& g);
 
