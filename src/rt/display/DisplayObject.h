@@ -165,8 +165,8 @@ class DisplayObject : public EventDispatcher {
   std::vector<std::shared_ptr<BitmapFilter>> filters_;
   std::shared_ptr<DisplayObject> mask_;
   DisplayObjectContainer* parent_ = nullptr;
-  mutable int childIndex_ = -1;
-  int maskUsers_ = 0;  // how many objects use this one as their mask  // the parent's cached index of this child
+  mutable int childIndex_ = -1;  // the parent's cached index of this child
+  int maskUsers_ = 0;            // how many objects use this one as their mask
   Record props_;
   std::shared_ptr<TintCache> tintCache_;
   std::shared_ptr<LayerCache> layerCache_;
