@@ -102,6 +102,14 @@ WingPlan mainWing(const AircraftArt& art, double w, double h, double rootHalf) {
   return {w / 2 + rootHalf, w, art.wingAt * h, art.chord * h, art.taper, art.sweep * h, art.taper < 0.4};
 }
 
+// A biplane's lower wing, set back by a share of the chord and shorter by a share of the span.
+void addLowerWing(Airframe& a, const WingPlan& upper, double setBack, double span) {
+  WingPlan lower = upper;
+  lower.lead += upper.chord * setBack;
+  lower.tipX = upper.rootX + (upper.tipX - upper.rootX) * span;
+  addWingPair(a, lower, Role::Under, false, false);
+}
+
 void addTailplane(Airframe& a, double span, double lead, double chord, double taper = 0.6, double sweep = 0) {
   addWingPair(a, {a.w / 2, a.w / 2 + span / 2, lead, chord, taper, sweep, false}, Role::Tail, false, false);
 }
@@ -156,12 +164,7 @@ Airframe pistonSingle(const AircraftArt& art, double w, double h) {
   const double cx = w / 2;
   const double half = h * (art.radial ? 0.068 : 0.058);
   const WingPlan wing = mainWing(art, w, h, half * 0.6);
-  if (art.biplane) {
-    WingPlan lower = wing;
-    lower.lead += wing.chord * 0.55;
-    lower.tipX = cx + (wing.tipX - cx) * 0.9;
-    addWingPair(a, lower, Role::Under, false, false);
-  }
+  if (art.biplane) addLowerWing(a, wing, 0.55, 0.9);
   addWingPair(a, wing, Role::Wing, true, true);
   addTailplane(a, w * 0.36, h * 0.84, h * 0.12);
   addFuselage(a, body(cx, h * 0.03, h, half, art.radial ? kRadial : kInline));
@@ -178,10 +181,7 @@ Airframe multiEngine(const AircraftArt& art, double w, double h) {
   const double half = h * (art.wingAt < 0.28 ? 0.05 : 0.055);
   const WingPlan wing = mainWing(art, w, h, half * 0.6);
   if (art.biplane) {
-    WingPlan lower = wing;
-    lower.lead += wing.chord * 0.5;
-    lower.tipX = cx + (wing.tipX - cx) * 0.85;
-    addWingPair(a, lower, Role::Under, false, false);
+    addLowerWing(a, wing, 0.5, 0.85);
     for (double side : {-1.0, 1.0})  // floats
       a.add(body(cx + side * w * 0.12, h * 0.05, h * 0.62, h * 0.035, kPod), Role::Dark);
   }

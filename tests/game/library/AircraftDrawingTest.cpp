@@ -72,8 +72,8 @@ TEST(AircraftDrawing, MarkersStandInsideTheFrameAndCarryTheirFlags) {
       EXPECT_GE(child.y(), 0) << art.lnk << " " << child.name();
       EXPECT_LE(child.y(), art.length * 10) << art.lnk << " " << child.name();
       EXPECT_TRUE(Catalogue::instance().makeDrawing(child.name())) << "no fresh marker of kind " << child.name();
-      if (child.hasProperty("HALF_TURRET")) EXPECT_TRUE(child.hasProperty("RANGE")) << art.lnk;
-      if (child.hasProperty("DAMAGE")) EXPECT_FALSE(child.visible()) << art.lnk;
+      EXPECT_TRUE(!child.hasProperty("HALF_TURRET") || child.hasProperty("RANGE")) << art.lnk;
+      EXPECT_TRUE(!child.hasProperty("DAMAGE") || !child.visible()) << art.lnk;
     }
   }
 }
@@ -116,10 +116,11 @@ TEST(AircraftDrawing, RocketsOnlyWhereTheTypeCarriedThem) {
   const std::set<std::string> carriers = {"ME_262", "BEAUFIGHTER", "TEMPEST", "P38", "P47", "P51"};
   for (const contract::Kind& kind : contract::aircraftKinds()) {
     const Markers m = markersOf(*drawing(kind.lnk));
-    if (carriers.count(std::string(kind.lnk)))
+    if (carriers.count(std::string(kind.lnk))) {
       EXPECT_GE(m.rockets, 2) << kind.lnk;
-    else
+    } else {
       EXPECT_EQ(m.rockets, 0) << kind.lnk;
+    }
     EXPECT_LE(m.rockets, 10) << kind.lnk << ": the unlocked card shows at most ten";
   }
 }
@@ -135,10 +136,11 @@ TEST(AircraftDrawing, EveryFlyingKindHasADamagePointAndThingsHaveNone) {
   for (const contract::Kind& kind : contract::aircraftKinds()) {
     const Markers m = markersOf(*drawing(kind.lnk));
     const bool flies = kind.type != "OBJECT" && kind.lnk != "BALLOON";
-    if (flies)
+    if (flies) {
       EXPECT_GE(m.damage, 1) << kind.lnk;
-    else if (kind.lnk != "BOSS_MINE")
+    } else if (kind.lnk != "BOSS_MINE") {
       EXPECT_EQ(m.damage, 0) << kind.lnk;
+    }
   }
 }
 

@@ -17,8 +17,10 @@ TEST_F(Firepower, TheBestIsAboveZeroAndEveryArmedFighterRatesAboveZero) {
   for (const auto& row : *g.AIRPLANES) {
     const std::string lnk = row.at(aircraft::LNK).toString();
     const std::string type = row.at(aircraft::TYPE).toString();
-    if ((type == "F" || type == "B" || type == "D") && lnk != "BALLOON" && lnk != "BOSS_V1")
+    const bool armed = (type == "F" || type == "B" || type == "D") && lnk != "BALLOON" && lnk != "BOSS_V1";
+    if (armed) {
       EXPECT_GT(GET_FIREPOWER(g, lnk), 0) << lnk;
+    }
   }
 }
 
