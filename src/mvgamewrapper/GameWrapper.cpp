@@ -8,6 +8,7 @@
 #include "mvgamewrapper/GameConfig.h"
 #include "mvgamewrapper/MVGameWrapper.h"
 #include "mvgamewrapper/Placement.h"
+#include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/PlatformType.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/advertising/InGameAd.h"
@@ -339,7 +340,8 @@ void GameWrapper::onGameApiEvent(const std::string& command, const std::string& 
     textDebug("Log From API:Custom Command:" + text);
     log("API log:Custom Command:" + text, 0);
     if (text == "show3rdpartyad") showAdvertisement("gameEndScreen");
-    if (text == "incrementRateBox") textDebug("Rate prompt: one event counted");
+    if (text == "incrementRateBox" && MVGameWrapper::instance && MVGameWrapper::instance->useRateBox)
+      RatePrompt::incrementEventCount();
   } else if (command == "mvChangeProfile") {
     log("Change profile command received.", 0);
   } else if (command == "mvReceiveStat") {

@@ -11,6 +11,7 @@
 #include "mvgamewrapper/GameConfig.h"
 #include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/MakerAddresses.h"
+#include "mvgamewrapper/PlatformComponents.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/playerservices/NativeExtensions.h"
 #include "placeholders/playerservices/Services.h"
@@ -121,7 +122,15 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
            playerservices::SharingManager::shareText(text(a, 0), text(a, 1));
          });
        }},
-      {"scheduleLocalNotification", [](G&, const A&) { return rt::Value(); }},
+      {"scheduleLocalNotification",
+       [](G&, const A& a) {
+         return none([&] {
+           if (!LocalNotifications::component().isSupported()) return;
+           textDebug("Scheduling local notification:" + text(a, 1) + " in " + rt::numberToString(arg(a, 0).toNumber()) +
+                     " seconds");
+           LocalNotifications::schedule(100, arg(a, 0).toNumber(), text(a, 1), text(a, 2));
+         });
+       }},
       {"logEvent",
        [](G&, const A& a) {
          return none([&] {

@@ -7,6 +7,7 @@
 #include "mvgamewrapper/GameConfig.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/MultiAppController.h"
+#include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/SettingsText.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/playerservices/DeviceSharedObject.h"
@@ -20,6 +21,8 @@
 #include "rt/log/Log.h"
 #include "rt/text/TextField.h"
 #include "rt/time/Timeout.h"
+
+#include <nlohmann/json.hpp>
 
 namespace morvane::mvgamewrapper {
 namespace {
@@ -178,12 +181,33 @@ void MVGameWrapper::delayedStartup() {
   loadingText_.reset();
   deviceLog("delayedStartup");
   renderMode = ALSettings::renderMode();
+  if (ALSettings::has("rat") && RatePrompt::component().isSupported()) {
+    textDebug("creating rate box");
+    RatePrompt::setup("", "Rate This Game", "If you like this app, please take a moment to rate it.  Thanks!",
+                      "Rate Now", "Not Now", "Don't ask again", 0, settingNumber("rat"), 0, 1);
+    useRateBox = true;
+  }
   if (auto var = ALSettings::getSetting("var")) GameConfig::loadVariables(*var);
   showGameStartAd = ALSettings::is("gsa", "true");
   show3rdPartyWithInternal = ALSettings::is("gas", "true");
   rt::Stage& stage = *this->stage();
   if (rt::NativeApplication::supportsOrientationChange()) initialOrientation = stage.orientation();
-  textDebug("Local notifications are not supported on this device.");
+  if (LocalNotifications::component().isSupported()) {
+    LocalNotifications::listen([](const std::string& type, const std::string& detail) {
+      mvgamewrapper::textDebug("OnNotification");
+      rt::Value notice = rt::Value::fromJson(nlohmann::json::parse(detail, nullptr, false));
+      mvgamewrapper::textDebug(type + ": " + notice.get("title").toString() + "/ " + notice.get("message").toString() +
+                               " /" + notice.get("data").stringifyJson());
+    });
+  } else {
+    textDebug("Local notifications are not supported on this device.");
+  }
+  if (ALSettings::is("loc", "true")) {
+    guarded("Error testing local notification", [] {
+      LocalNotifications::schedule(100, 30, "Come back!", "Hey, you should come play some more.", "Play now",
+                                   R"({"coins":50,"name":"Player","type":"ONE_DAY"})");
+    });
+  }
   std::string platform = ctx->getPlatformName();
   ps::ReferralExtension::run(platform);
   ctx->developer = ALSettings::getSetting("dev");
@@ -226,7 +250,13 @@ void MVGameWrapper::delayedStartup() {
     appController = std::make_shared<SingleAppController>(stage, originalScreenRect, ctx);
   }
   if (pendingDsoOutcome_) tellWrapperAboutDSO(*pendingDsoOutcome_);
-  textDebug("Audio enhancement is not supported on this device.");
+  try {
+    bool audio = AudioEnhancement::component().isSupported();
+    if (audio) AudioEnhancement::enable();
+    textDebug(std::string("Audio enhancement supported: ") + (audio ? "true" : "false"));
+  } catch (const std::exception& e) {
+    textDebug(std::string("Audio enhancement support test failed; the extension is most likely missing: ") + e.what());
+  }
   appController->gameWrapper->gameServicesAPI = std::make_shared<ps::GameServicesManager>();
   setUpGameServices();
   guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager(); });

@@ -15,6 +15,7 @@
 #include "rt/event/KeyboardEvent.h"
 #include "rt/module/Loader.h"
 #include "rt/text/TextField.h"
+#include "sim/SimulatedDevice.h"
 
 namespace mw = morvane::mvgamewrapper;
 namespace ad = morvane::advertising;
@@ -394,6 +395,43 @@ TEST(StartupOrientationTest, ASquareStageIsPortrait) {
   document.reset();
   ad::AdManagerSlots::interstitial.reset();
   ad::AdManagerSlots::reward.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The platform components of a simulated device.
+class PlatformStartupTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    sim::installSimulatedDevice(sim::DeviceProfile{});
+  }
+  void TearDown() override {
+    StartupTest::TearDown();
+    sim::uninstallSimulatedDevice();
+  }
+  std::vector<std::string> calls(const std::string& extension) const {
+    std::vector<std::string> names;
+    for (const auto& call : sim::nativeCalls())
+      if (call.extensionId == extension) names.push_back(call.name);
+    return names;
+  }
+};
+
+TEST_F(PlatformStartupTest, RatePromptAndTheTestNotificationAreSetUpWhenOffered) {
+  start(kDesktop + setting("rat", "5") + setting("loc", "true") + setting("spl", "false"), 1500);
+  EXPECT_EQ(countLogged("creating rate box"), 1u);
+  EXPECT_TRUE(document->useRateBox);
+  auto rate = calls("skyrend.platform.rateprompt");
+  EXPECT_NE(std::find(rate.begin(), rate.end(), "setup"), rate.end());
+  step(2);
+  game().call("send", {"customCommand", "incrementRateBox"});
+  rate = calls("skyrend.platform.rateprompt");
+  EXPECT_EQ(rate.back(), "incrementEventCount");
+  advanceMs(30000);
+  expectInOrder({"OnNotification", "notificationReceived: Come back!/ Hey, you should come play some more. /"});
 }
 
 }  // namespace

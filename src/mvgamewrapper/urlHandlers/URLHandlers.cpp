@@ -6,13 +6,13 @@
 
 #include "apis/MVGameDataAPI.h"
 #include "mvgamewrapper/HostLog.h"
+#include "mvgamewrapper/PlatformComponents.h"
 #include "placeholders/playerservices/NativeExtensions.h"
 
 namespace morvane::mvgamewrapper::urlHandlers {
 namespace {
 
 using playerservices::AndroidOS;
-using playerservices::NookShop;
 using playerservices::WrapperTools;
 
 class SchemeURLHandler : public IURLHandler {

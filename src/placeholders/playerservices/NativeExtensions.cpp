@@ -16,8 +16,6 @@ void WrapperTools::logDebug(const std::string& tag, const std::string& message) 
 std::optional<std::vector<std::string>> WrapperTools::getInstalledPackageIDs() { return std::nullopt; }
 void WrapperTools::launchNabiStore(const std::string&) {}
 
-void NookShop::showProductDetails(const std::string&) {}
-
 void AndroidOS::launchViewIntent(const std::string&) {}
 
 }  // namespace morvane::playerservices

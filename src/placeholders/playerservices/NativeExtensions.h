@@ -24,11 +24,6 @@ struct WrapperTools {
   static void launchNabiStore(const std::string& appId);
 };
 
-// The Nook shop extension's product-details call.
-struct NookShop {
-  static void showProductDetails(const std::string& storeId);
-};
-
 struct AndroidOS {
   static void launchViewIntent(const std::string& url);
 };
