@@ -107,28 +107,31 @@ void Canvas::blob(double x, double y, double r, std::uint32_t rgb, double alpha)
   });
 }
 
-void Canvas::drawVectors(rt::DisplayObject& object, const rt::Matrix& parent) {
-  if (!object.visible() || object.alpha() <= 0) return;
+void Canvas::drawVectors(rt::DisplayObject& root, const rt::Matrix& matrix) { drawVectors(root, matrix, 1.0); }
+
+void Canvas::drawVectors(rt::DisplayObject& object, const rt::Matrix& parent, double parentAlpha) {
+  const double alpha = parentAlpha * object.alpha();
+  if (!object.visible() || alpha <= 0) return;
   const rt::Matrix m = object.matrix() * parent;
-  const bool group = object.alpha() < 1;
-  if (group) cairo_push_group(cr_);
   const rt::Graphics* graphics = nullptr;
   if (auto* shape = dynamic_cast<rt::Shape*>(&object)) graphics = &shape->graphics();
   if (auto* sprite = dynamic_cast<rt::Sprite*>(&object)) graphics = &sprite->graphics();
   if (graphics && !graphics->empty()) {
+    // Alpha multiplies down the tree and applies to each drawing on its own, as on stage.
+    if (alpha < 1) cairo_push_group(cr_);
     cairo_save(cr_);
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     cairo_set_matrix(cr_, &cm);
     graphics->paint(cr_, rt::StageQuality::Best);
     cairo_restore(cr_);
+    if (alpha < 1) {
+      cairo_pop_group_to_source(cr_);
+      cairo_paint_with_alpha(cr_, alpha);
+    }
   }
   if (auto* container = object.asContainer())
-    for (int i = 0; i < container->numChildren(); ++i) drawVectors(*container->getChildAt(i), m);
-  if (group) {
-    cairo_pop_group_to_source(cr_);
-    cairo_paint_with_alpha(cr_, object.alpha());
-  }
+    for (int i = 0; i < container->numChildren(); ++i) drawVectors(*container->getChildAt(i), m, alpha);
 }
 
 std::shared_ptr<rt::BitmapData> Canvas::finish() {

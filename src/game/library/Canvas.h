@@ -61,6 +61,7 @@ class Canvas {
   std::shared_ptr<rt::BitmapData> finish();
 
  private:
+  void drawVectors(rt::DisplayObject& object, const rt::Matrix& parent, double parentAlpha);
   int w_, h_;
   std::shared_ptr<rt::BitmapData> bitmap_;
   cairo_t* cr_;
