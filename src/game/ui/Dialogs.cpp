@@ -40,6 +40,7 @@ struct Opened {
 };
 
 Opened open(GameRoot& g, std::string_view drawing, std::string_view text, rt::DisplayObjectContainer* layer) {
+  if (!layer && !g.CONTAINER) throw rt::Error("A dialog needs a layer or CONTAINER: " + std::string(text), 1009);
   showPauseMenu(g, false);
   if (g.EDITOR_MODE && g.MENU1 && g.MENU1->x() == 0) EDITOR_SLIDEOUT(g, *g.MENU1);
   Opened d{generateMCByString(drawing), std::make_shared<rt::Sprite>()};
