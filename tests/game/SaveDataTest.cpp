@@ -1,7 +1,9 @@
 #include "game/boot/SaveData.h"
 
 #include "GameFixture.h"
+#include "rt/app/RuntimeOptions.h"
 #include "rt/log/Log.h"
+#include "rt/text/TextField.h"
 #include "rt/store/SharedObject.h"
 
 namespace skyrend {
@@ -115,6 +117,26 @@ TEST_F(SaveData, AMalformedSaveLoadsWhatIsSoundAndLogsTheRest) {
   for (const char* key : {"CREDITS", "UNLOCKED_ITEMS", "DETAIL", "ACCELEROMETER_SUPPORTED", "LEVEL_EDITOR2", "LEVEL_EDITOR3"})
     EXPECT_NE(log_.find(std::string("ignored ") + key + " "), std::string::npos) << key << "\n" << log_;
   EXPECT_EQ(log_.find("ignored CINEMATICS_CNT"), std::string::npos);
+}
+
+TEST_F(SaveData, AStoreThatCannotOpenShowsTheErrorOrLogsItWithoutLayers) {
+  std::string usable = rt::runtimeOptions().storageDir;
+  rt::runtimeOptions().storageDir = "/proc/self/no-storage-here";
+  g->CONTAINER2 = std::make_shared<rt::Sprite>();
+  g->addChild(g->CONTAINER2);
+  g->DETAIL = "LOW";
+  SAVE_GAME(*g);
+  ASSERT_TRUE(g->AREYOUSURE);
+  EXPECT_EQ(g->AREYOUSURE->parent(), g->CONTAINER2.get());
+  auto text = std::dynamic_pointer_cast<rt::TextField>(g->AREYOUSURE->getChildByName("TXT"))->text();
+  EXPECT_TRUE(text.starts_with("There was an error saving the game:\n")) << text;
+  g->AREYOUSURE.reset();
+  g->CONTAINER2.reset();
+  LOAD_GAME(*g);
+  rt::runtimeOptions().storageDir = usable;
+  EXPECT_FALSE(g->AREYOUSURE);
+  EXPECT_NE(log_.find("OK_BOX failed to display no containers: There was an error loading the game:\n"), std::string::npos)
+      << log_;
 }
 
 TEST_F(SaveData, TheSettingsStoreKeepsAnOutOfRangeSensitivityButReadsOne) {
