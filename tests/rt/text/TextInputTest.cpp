@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "rt/display/Stage.h"
 #include "rt/event/FocusEvent.h"
 #include "rt/event/KeyboardEvent.h"
@@ -103,6 +105,19 @@ TEST_F(TextInput, EditingSequences) {
     EXPECT_EQ(field->caretIndex(), c.caret) << c.name;
     EXPECT_EQ(changes, c.changes) << c.name;
   }
+}
+
+TEST_F(TextInput, KeysWithTextTypeThroughTheRouter) {
+  field->setRestrict("a-z");
+  for (const char* typed : {"o", "K", "k", "\r"}) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.keyCode = std::uint32_t(std::toupper(typed[0]));
+    e.text = typed;
+    router.deliver(e);
+  }
+  EXPECT_EQ(field->text(), "ok");
+  EXPECT_EQ(changes, 2);
 }
 
 TEST_F(TextInput, EnterBreaksLinesInMultilineFields) {
