@@ -72,6 +72,15 @@ Clip flipbook() {
     faces.push_back(face);
   }
   setFrames(*clip, std::move(faces));
+  // Frame 1 stops the book. The last frame of a turn calls the routine the game put on the book
+  // under FLIPBOOK_DONE, then goes back to frame 1.
+  rt::MovieClip* book = clip.get();
+  clip->addFrameScript(0, [book] { book->stop(); });
+  clip->addFrameScript(15, [book] {
+    const rt::Value done = book->getProperty("FLIPBOOK_DONE");
+    if (done.isFn()) done.asFn()(rt::Args{});
+    book->gotoAndStop(1);
+  });
   for (int page = 1; page <= 4; ++page) {
     auto holder = addClip(*clip, "PAGE" + std::to_string(page), page % 2 ? 10 : 330, 10);
     fillRect(holder->graphics(), 0, 0, 300, 400, 0, 0.0);

@@ -222,6 +222,27 @@ TEST(LibraryContract, SplashScreenStaysOnItsSecondFrameWithTheStudioMark) {
   EXPECT_TRUE(face->getChildByName("TEXT1"));
 }
 
+TEST(LibraryContract, FlipbookTurnsItsPageTellsTheGameAndStopsOnFrameOne) {
+  auto book = std::dynamic_pointer_cast<rt::MovieClip>(Catalogue::instance().makeDrawing("FLIPBOOK_LNK"));
+  ASSERT_TRUE(book);
+  int done = 0;
+  book->setProperty("FLIPBOOK_DONE", rt::Fn([&](const rt::Args&) {
+                      ++done;
+                      return rt::Value();
+                    }));
+  book->gotoAndPlay(2);
+  for (int frame = 3; frame <= 16; ++frame) {
+    rt::MovieClip::advancePlayingClips();
+    EXPECT_EQ(book->currentFrame(), frame < 16 ? frame : 1);
+  }
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(book->currentFrame(), 1);
+  EXPECT_FALSE(book->isPlaying());
+  rt::MovieClip::advancePlayingClips();
+  EXPECT_EQ(book->currentFrame(), 1);
+  EXPECT_EQ(done, 1);
+}
+
 TEST(LibraryContract, TheEffectPicturesHaveTheSizesTheEffectsCentreThem) {
   const Catalogue& c = Catalogue::instance();
   const struct {
