@@ -3,6 +3,7 @@
 #include "rt/display/BitmapData.h"
 #include "rt/display/Stage.h"
 #include "rt/render/Renderer.h"
+#include "rt/text/LogCapture.h"
 #include "rt/text/TextField.h"
 
 namespace rt {
@@ -139,7 +140,8 @@ TEST_F(TextRender, FocusedInputHighlightsItsSelection) {
   EXPECT_EQ(render()->getPixel32(int(spaceX), y), 0xFFFFFFFFu);
 }
 
-TEST_F(TextRender, MissingFontStillDraws) {
+TEST_F(TextRender, MissingFontLogsOnceAndStillDraws) {
+  testing::LogCapture log;
   auto field = std::make_shared<TextField>();
   TextFormat format;
   format.font = "Font That Is Not There";
@@ -149,7 +151,9 @@ TEST_F(TextRender, MissingFontStillDraws) {
   field->setAutoSize("left");
   stage.addChild(field);
   EXPECT_GT(field->textWidth(), 5);
+  field->appendText("\u2588");
   auto image = render();
+  EXPECT_EQ(log.countContaining("\"Font That Is Not There\""), 1);
   const TextLine& line = field->layout().lines()[0];
   EXPECT_EQ(image->getPixel32(int(2 + line.width / 2), int(2 + line.baseline() - line.ascent / 3)), 0xFF000000u);
 }
