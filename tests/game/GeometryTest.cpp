@@ -106,6 +106,15 @@ TEST_F(Moving, TheFirstTimeCorrectedMoveGoesNowhere) {
   EXPECT_NEAR(moved->at(1).toNumber(), -2 * 100.0 * 5 * 25 / 1000, 1e-6);  // 3 frames at 30 a second
 }
 
+TEST_F(Moving, RotateByTurnsByRealTimeAndNotAtTheFirstCall) {
+  auto plane = std::make_shared<rt::Sprite>();
+  ROTATE_BY(*plane, 6);
+  EXPECT_EQ(plane->rotation(), 0);
+  step(3);
+  ROTATE_BY(*plane, 6);
+  EXPECT_NEAR(plane->rotation(), 100.0 * 6 * 30 / 1000, 1e-6);  // 3 frames at 30 a second
+}
+
 TEST_F(Moving, RotateAroundPointKeepsThePointInPlace) {
   auto plane = std::make_shared<rt::Sprite>();
   stage().addChild(plane);
