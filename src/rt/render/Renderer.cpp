@@ -153,9 +153,11 @@ void Renderer::buildDrawList(DisplayObject& root, const Matrix& toTarget, const 
   walk(root, toTarget, color, {}, w, true);
 }
 
-void Renderer::drawList(const DrawList& list, cairo_t* cr) {
+void Renderer::drawList(const DrawList& list, cairo_t* cr, const Rectangle& band) {
   for (const DrawItem& item : list.items) {
     if (!item.source) continue;
+    if (!band.isEmpty() && !(item.screenBounds.bottom() + 3 > band.top() && item.screenBounds.top() - 3 < band.bottom()))
+      continue;
     cairo_save(cr);
     if (!item.clip.isEmpty()) {
       cairo_rectangle(cr, item.clip.x, item.clip.y, item.clip.width, item.clip.height);
@@ -196,22 +198,14 @@ void Renderer::drawList(const DrawList& list, cairo_t* cr) {
   }
 }
 
-void Renderer::render(Stage& stage, const SurfaceRef& target) {
+void Renderer::beginRender(Stage& stage, const SurfaceRef& target) {
+  frame_.finish();
   list_.clear();
   list_.background = 0xFF000000 | stage.color();
   Rectangle cull{0, 0, double(target.width()), double(target.height())};
   buildDrawList(stage, stage.contentMatrixFor(target.width(), target.height()), ColorTransform{},
                 stage.qualityLevel(), cull, list_);
-  target.flush();
-  cairo_t* cr = cairo_create(target.get());
-  std::uint32_t bg = list_.background;
-  cairo_set_source_rgb(cr, ((bg >> 16) & 0xFF) / 255.0, ((bg >> 8) & 0xFF) / 255.0, (bg & 0xFF) / 255.0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  drawList(list_, cr);
-  cairo_destroy(cr);
-  target.markDirty();
+  frame_.start(list_, target);
 }
 
 std::shared_ptr<BitmapData> Renderer::renderToBitmap(Stage& stage, int width, int height) {

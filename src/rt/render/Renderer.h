@@ -8,6 +8,7 @@
 #include "rt/display/StageQuality.h"
 #include "rt/geom/ColorTransform.h"
 #include "rt/geom/Matrix.h"
+#include "rt/render/BandedFrame.h"
 #include "rt/render/DrawList.h"
 
 extern "C" {
@@ -22,8 +23,17 @@ class BitmapData;
 
 class Renderer {
  public:
-  // Renders the stage at its content matrix for the target's size, cleared to the stage colour.
-  void render(Stage& stage, const SurfaceRef& target);
+  // Renders the stage at its content matrix for the target's size, cleared to the stage colour,
+  // in bands on renderThreads() threads.
+  void render(Stage& stage, const SurfaceRef& target) {
+    beginRender(stage, target);
+    finishRender();
+  }
+  // The same in two halves: builds the draw list (caches refreshed on this thread) and starts
+  // the bands; the caller may do other work, touching neither the tree nor the target, until
+  // finishRender() returns.
+  void beginRender(Stage& stage, const SurfaceRef& target);
+  void finishRender() { frame_.finish(); }
   // Renders the stage into a new bitmap of the given window size (the stage's window size when 0).
   std::shared_ptr<BitmapData> renderToBitmap(Stage& stage, int width = 0, int height = 0);
   // Renders and writes a PNG; false (and a log line) when the file cannot be written.
@@ -33,13 +43,15 @@ class Renderer {
   // (its own placement is not applied). Items outside `cull` (when not empty) are dropped.
   static void buildDrawList(DisplayObject& root, const Matrix& toTarget, const ColorTransform& color,
                             StageQuality quality, const Rectangle& cull, DrawList& out);
-  // Draws every item onto the target (the background is not painted).
-  static void drawList(const DrawList& list, cairo_t* target);
+  // Draws every item onto the target (the background is not painted); with a band, only the
+  // items reaching it (the context must be clipped to it).
+  static void drawList(const DrawList& list, cairo_t* target, const Rectangle& band = {});
 
   const DrawList& lastDrawList() const { return list_; }
 
  private:
   DrawList list_;
+  BandedFrame frame_;
 };
 
 }  // namespace rt

@@ -6,6 +6,7 @@
 #include "rt/display/BitmapData.h"
 #include "rt/display/Stage.h"
 #include "rt/image/ImageCodec.h"
+#include "rt/render/BandPool.h"
 #include "rt/render/ReferenceScene.h"
 #include "rt/render/Renderer.h"
 
@@ -18,9 +19,11 @@ std::string hex(std::uint32_t v) {
   return buf;
 }
 
-class ReferenceScene : public ::testing::Test {
+// Every case runs at each thread count: the bands must add up to the same picture.
+class ReferenceScene : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
+    setRenderThreads(GetParam());
     testsupport::buildReferenceScene(*stage);
     frame = renderer.renderToBitmap(*stage);
   }
@@ -29,7 +32,10 @@ class ReferenceScene : public ::testing::Test {
   std::shared_ptr<BitmapData> frame;
 };
 
-TEST_F(ReferenceScene, ProbesMatchTheWorkedOutColours) {
+INSTANTIATE_TEST_SUITE_P(Threads, ReferenceScene, ::testing::Values(1, 2, 8),
+                         [](const auto& info) { return std::to_string(info.param) + "_threads"; });
+
+TEST_P(ReferenceScene, ProbesMatchTheWorkedOutColours) {
   ASSERT_EQ(frame->width(), testsupport::kReferenceWidth);
   for (const auto& probe : testsupport::referenceProbes()) {
     std::uint32_t got = frame->getPixel32(probe.x, probe.y);
@@ -42,7 +48,7 @@ TEST_F(ReferenceScene, ProbesMatchTheWorkedOutColours) {
   }
 }
 
-TEST_F(ReferenceScene, MatchesTheGoldenImage) {
+TEST_P(ReferenceScene, MatchesTheGoldenImage) {
   std::string golden = testsupport::referenceGoldenPath();
   if (std::getenv("SKYREND_UPDATE_GOLDEN")) {
     ASSERT_TRUE(writePng(*frame, golden));
@@ -53,14 +59,14 @@ TEST_F(ReferenceScene, MatchesTheGoldenImage) {
   EXPECT_LE(testsupport::maxChannelDifference(*frame, *expected), 4);
 }
 
-TEST_F(ReferenceScene, LowQualityDrawsHardEdges) {
+TEST_P(ReferenceScene, LowQualityDrawsHardEdges) {
   stage->setQualityLevel(StageQuality::Low);
   auto low = renderer.renderToBitmap(*stage);
   std::uint32_t edge = low->getPixel32(255, 55) & 0xFFFFFF;
   EXPECT_TRUE(edge == 0x800080 || edge == 0xFFFFFF) << hex(edge);
 }
 
-TEST_F(ReferenceScene, ScreenshotIsAReadablePng) {
+TEST_P(ReferenceScene, ScreenshotIsAReadablePng) {
   auto path = std::filesystem::temp_directory_path() / ("reference_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(renderer.writeScreenshot(*stage, path.string()));
   auto back = loadImageFile(path.string());
