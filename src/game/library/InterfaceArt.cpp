@@ -1,5 +1,6 @@
 // Interface drawings: buttons, dialogs, the pause panel, the power-up shop, the title menu's
 // pieces, the editor's menu pieces and headings, and the hangar's cards and labels.
+#include <algorithm>
 #include <string>
 
 #include "game/library/Insignia.h"
@@ -72,7 +73,8 @@ Clip sliderDialog() {
   auto clip = dialog(450, 220, 60);
   auto track = addClip(*clip, "Track", 50, 110);
   fillRoundRect(track->graphics(), 0, -3, 350, 6, 6, 0x111111);
-  for (int i = 0; i <= 4; ++i) fillRect(track->graphics(), i * 87.5 - 1, -9, 2, 18, 0xC9B27C);
+  // Ticks stay inside the track's 350 units: its width is the slider's whole range.
+  for (int i = 0; i <= 4; ++i) fillRect(track->graphics(), std::clamp(i * 87.5 - 1, 0.0, 348.0), -9, 2, 18, 0xC9B27C);
   auto thumb = addClip(*clip, "Thumb", 50 + 175, 110);
   fillCircle(thumb->graphics(), 0, 0, 13, 0xFFD60A);
   strokeRoundRect(thumb->graphics(), -13, -13, 26, 26, 26, 2, 0x3B3322);

@@ -222,6 +222,18 @@ TEST(LibraryContract, SplashScreenStaysOnItsSecondFrameWithTheStudioMark) {
   EXPECT_TRUE(face->getChildByName("TEXT1"));
 }
 
+TEST(LibraryContract, SliderTrackSpansTheWholeRangeAndTheThumbStandsOnIt) {
+  auto box = Catalogue::instance().makeDrawing("SLIDER_DIALOG_BOX");
+  ASSERT_TRUE(box);
+  auto track = box->asContainer()->getChildByName("Track");
+  auto thumb = box->asContainer()->getChildByName("Thumb");
+  ASSERT_TRUE(track && thumb);
+  EXPECT_NEAR(track->getBounds(box.get()).x, track->x(), 1e-6);
+  EXPECT_NEAR(track->width(), 350, 0.5);
+  EXPECT_EQ(thumb->y(), track->y());
+  EXPECT_NEAR((thumb->x() - track->x()) / track->width() + 0.5, 1.0, 1e-3);
+}
+
 TEST(LibraryContract, FlipbookTurnsItsPageTellsTheGameAndStopsOnFrameOne) {
   auto book = std::dynamic_pointer_cast<rt::MovieClip>(Catalogue::instance().makeDrawing("FLIPBOOK_LNK"));
   ASSERT_TRUE(book);
