@@ -435,3 +435,34 @@ TEST_F(PlatformStartupTest, RatePromptAndTheTestNotificationAreSetUpWhenOffered)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupTest, CombinedAdvertAtMostOnceIn45SecondsAndTheMainMenuAdvertComesFirst) {
+  start(setting("ctx", "amazon") + setting("gas", "true") + setting("spl", "false") +
+            setting("var", "showAdOnMainMenu,true"),
+        1500);
+  step(2);
+  auto& interstitial = dynamic_cast<ad::InterstitialAdManager&>(*ad::AdManagerSlots::interstitial);
+  auto combined = [&] {
+    return std::count(interstitial.recorder.asked.begin(), interstitial.recorder.asked.end(),
+                      "showAd synced with internall 300x250");
+  };
+  game().call("send", {"showAd", 0.0, 0.0});
+  game().call("send", {"showAd", 0.0, 0.0});
+  EXPECT_EQ(combined(), 1);
+  EXPECT_EQ(countLogged("Ad already shown within the last 45 seconds."), 1u);
+  advanceMs(46000);
+  game().call("send", {"showAd", 0.0, 0.0});
+  EXPECT_EQ(combined(), 2);
+  auto& retention = ps::recorderOf<ps::RetentionManager>().asked;
+  std::size_t retentionBefore = retention.size();
+  std::size_t adsBefore = interstitial.recorder.asked.size();
+  controller().gameWrapper->reportGameState("main_menu");
+  ASSERT_GT(interstitial.recorder.asked.size(), adsBefore);
+  EXPECT_EQ(interstitial.recorder.asked[adsBefore], "showAd main_menu_auto_ad");
+  EXPECT_EQ(retention.size(), retentionBefore + 1);
+  expectInOrder({"show advertisement:main_menu_auto_ad", "Checking Quicklaunch Manager", "End of receive game state."});
+}
+
+}  // namespace
