@@ -122,9 +122,10 @@ void winding(Canvas& c, bool vertical, double at, double amplitude, int waves, d
 
 void sea(Canvas& c, NoiseSource& rng, std::uint32_t deep) {
   c.fill(deep);
-  for (int i = 0; i < 14; ++i) c.blob(rng.unit() * c.width(), rng.unit() * c.height(), 50 + rng.unit() * 60, shade(deep, 0.12), 0.5);
-  Canvas::Marks crests(c, 0xFFFFFF, 0.22);
-  for (int i = 0; i < 220; ++i) crests.rect(rng.unit() * c.width(), rng.unit() * c.height(), 6 + rng.unit() * 10, 1.2);
+  for (int i = 0; i < 14; ++i) c.blob(rng.unit() * c.width(), rng.unit() * c.height(), 50 + rng.unit() * 60, shade(deep, 0.22), 0.6);
+  for (int i = 0; i < 8; ++i) c.blob(rng.unit() * c.width(), rng.unit() * c.height(), 40 + rng.unit() * 40, shade(deep, -0.2), 0.5);
+  Canvas::Marks crests(c, 0xFFFFFF, 0.35);
+  for (int i = 0; i < 320; ++i) crests.rect(rng.unit() * c.width(), rng.unit() * c.height(), 6 + rng.unit() * 10, 1.2);
 }
 
 void grassTexture(Canvas& c, NoiseSource& rng, std::uint32_t base) {
@@ -220,14 +221,14 @@ std::shared_ptr<rt::BitmapData> countryside(std::uint32_t seed, const Palette3& 
 std::shared_ptr<rt::BitmapData> forest(std::uint32_t seed, bool snow) {
   Canvas c(kTile, kTile, false);
   NoiseSource rng(seed);
-  const std::uint32_t ground = snow ? 0xE6EBEF : 0x3E5A2C;
+  const std::uint32_t ground = snow ? 0xE6EBEF : 0x5E7A3C;
   c.fill(ground);
   for (int i = 0; i < 40; ++i)
-    c.blob(rng.unit() * kTile, rng.unit() * kTile, 40 + rng.unit() * 50, snow ? 0xB8C4D0 : 0x2E4A22, 0.5);
+    c.blob(rng.unit() * kTile, rng.unit() * kTile, 40 + rng.unit() * 50, snow ? 0xB8C4D0 : 0x6E8A48, 0.5);
   winding(c, false, 260, 40, 1, 7, snow ? 0xC8CCD0 : 0x8C7E5E);
   std::vector<Tree> woods;
-  for (int i = 0; i < 600; ++i) woods.push_back({rng.unit() * kTile, rng.unit() * kTile, 3.5 + rng.unit() * 4.5});
-  const std::uint32_t tree = snow ? 0x2E3E2E : 0x24401C;
+  for (int i = 0; i < 480; ++i) woods.push_back({rng.unit() * kTile, rng.unit() * kTile, 3.5 + rng.unit() * 4.5});
+  const std::uint32_t tree = snow ? 0x3E503E : 0x46703A;
   paintTrees(c, woods, tree, snow ? 0xFFFFFF : shade(tree, 0.25), 0.8);
   town(c, rng, 100, 400, 20, 10);
   return c.finish();
@@ -297,25 +298,32 @@ std::shared_ptr<rt::BitmapData> dirt(std::uint32_t seed, int blobs, double alpha
   return c.finish();
 }
 
+// The ground as seen from altitude: lifted towards a light haze, so that the darkening tints of
+// dawn, dusk and night (up to about -130 a channel) still leave the land readable.
+std::shared_ptr<rt::BitmapData> seenFromAbove(std::shared_ptr<rt::BitmapData> ground) {
+  ground->colorTransform(ground->rect(), rt::ColorTransform(0.8, 0.8, 0.8, 1, 56, 56, 56));
+  return ground;
+}
+
 }  // namespace
 
 void addGroundPictures(Registry& r) {
-  r.addPicture("THE_NETHERLANDS", [] { return polder(17, kDutch, false); });
-  r.addPicture("THE_NETHERLANDS_2", [] { return polder(18, kTulips, true); });
-  r.addPicture("THE_NETHERLANDS_3", dutchRiver);
-  r.addPicture("DUNKIRK", coastLand);
-  r.addPicture("DUNKIRK_2", [] { return shore(41, 0x2E5A78, 0xCDBB88, true, false); });
-  r.addPicture("DUNKIRK_3", [] { return openSea(42, 0x2E5A78); });
-  r.addPicture("ENGLISH_CHANNEL", [] { return openSea(43, 0x2A5470); });
-  r.addPicture("ENGLISH_COAST", [] { return countryside(44, kEnglish, 48, 4, 5, 2); });
-  r.addPicture("ENGLISH_COAST_2", [] { return shore(45, 0x4F7A34, 0x2A5470, false, true); });
-  r.addPicture("FRANCE", [] { return countryside(46, kFrench, 64, 2, 3, 3); });
-  r.addPicture("GERMANY", [] { return countryside(47, kGerman, 64, 2, 8, 4); });
-  r.addPicture("NORMANDY", [] { return countryside(48, kBocage, 32, 5, 4, 1); });
-  r.addPicture("NORMANDY_2", [] { return shore(49, 0x30607E, 0x5A8638, true, false); });
-  r.addPicture("NORMANDY_3", [] { return openSea(50, 0x30607E); });
-  r.addPicture("THE_ARDENNES", [] { return forest(51, false); });
-  r.addPicture("THE_ARDENNES_WINTER", [] { return forest(52, true); });
+  r.addPicture("THE_NETHERLANDS", [] { return seenFromAbove(polder(17, kDutch, false)); });
+  r.addPicture("THE_NETHERLANDS_2", [] { return seenFromAbove(polder(18, kTulips, true)); });
+  r.addPicture("THE_NETHERLANDS_3", [] { return seenFromAbove(dutchRiver()); });
+  r.addPicture("DUNKIRK", [] { return seenFromAbove(coastLand()); });
+  r.addPicture("DUNKIRK_2", [] { return seenFromAbove(shore(41, 0x4682A5, 0xCDBB88, true, false)); });
+  r.addPicture("DUNKIRK_3", [] { return seenFromAbove(openSea(42, 0x4682A5)); });
+  r.addPicture("ENGLISH_CHANNEL", [] { return seenFromAbove(openSea(43, 0x3F7EA4)); });
+  r.addPicture("ENGLISH_COAST", [] { return seenFromAbove(countryside(44, kEnglish, 48, 4, 5, 2)); });
+  r.addPicture("ENGLISH_COAST_2", [] { return seenFromAbove(shore(45, 0x4F7A34, 0x3F7EA4, false, true)); });
+  r.addPicture("FRANCE", [] { return seenFromAbove(countryside(46, kFrench, 64, 2, 3, 3)); });
+  r.addPicture("GERMANY", [] { return seenFromAbove(countryside(47, kGerman, 64, 2, 8, 4)); });
+  r.addPicture("NORMANDY", [] { return seenFromAbove(countryside(48, kBocage, 32, 5, 4, 1)); });
+  r.addPicture("NORMANDY_2", [] { return seenFromAbove(shore(49, 0x4887AA, 0x5A8638, true, false)); });
+  r.addPicture("NORMANDY_3", [] { return seenFromAbove(openSea(50, 0x4887AA)); });
+  r.addPicture("THE_ARDENNES", [] { return seenFromAbove(forest(51, false)); });
+  r.addPicture("THE_ARDENNES_WINTER", [] { return seenFromAbove(forest(52, true)); });
   r.addPicture("clouds1.png", [] { return clouds(61, 4, 0xFFFFFF, 0.7, false); });
   r.addPicture("clouds2.png", [] { return clouds(62, 9, 0xFFFFFF, 0.75, false); });
   r.addPicture("clouds3.png", [] { return clouds(63, 12, 0x5A5E66, 0.8, false); });

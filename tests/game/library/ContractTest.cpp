@@ -3,6 +3,7 @@
 // screens read. A name served only by a caller's fallback fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -288,6 +289,39 @@ TEST(LibraryContract, GroundPicturesTileWithoutASeam) {
     double inside = 0;
     for (int x = 10; x < p->width() - 10; x += 20) inside = std::max(inside, columnDifference(x, x + 1));
     EXPECT_LE(columnDifference(p->width() - 1, 0), inside * 1.5 + 1) << name;
+  }
+}
+
+// Mean and spread of a picture's brightness after adding the time-of-day offsets (clamped).
+std::pair<double, double> brightness(const rt::BitmapData& p, int dr, int dg, int db) {
+  double sum = 0, sumSq = 0;
+  int n = 0;
+  for (int y = 0; y < p.height(); y += 3)
+    for (int x = 0; x < p.width(); x += 3, ++n) {
+      const auto rgb = p.getPixel(x, y);
+      const double r = std::clamp(int((rgb >> 16) & 0xFF) + dr, 0, 255);
+      const double g = std::clamp(int((rgb >> 8) & 0xFF) + dg, 0, 255);
+      const double b = std::clamp(int(rgb & 0xFF) + db, 0, 255);
+      const double v = 0.3 * r + 0.59 * g + 0.11 * b;
+      sum += v;
+      sumSq += v * v;
+    }
+  const double mean = sum / n;
+  return {mean, std::sqrt(std::max(0.0, sumSq / n - mean * mean))};
+}
+
+TEST(LibraryContract, SceneriesStayReadableAtNightAndUnbleachedAtMidday) {
+  for (const char* name : {"DUNKIRK", "DUNKIRK_2", "DUNKIRK_3", "ENGLISH_CHANNEL", "ENGLISH_COAST", "ENGLISH_COAST_2",
+                           "FRANCE", "GERMANY", "NORMANDY", "NORMANDY_2", "NORMANDY_3", "THE_ARDENNES",
+                           "THE_ARDENNES_WINTER", "THE_NETHERLANDS", "THE_NETHERLANDS_2", "THE_NETHERLANDS_3"}) {
+    auto p = Catalogue::instance().makePicture(name);
+    ASSERT_TRUE(p) << name;
+    const auto [night, nightDetail] = brightness(*p, -115, -133, -119);
+    EXPECT_GT(night, 8) << name << " is black at night";
+    EXPECT_GT(nightDetail, 2) << name << " shows no detail at night";
+    const auto [midday, middayDetail] = brightness(*p, 0, 0, 0);
+    EXPECT_LT(midday, 225) << name << " is bleached at midday";
+    EXPECT_GT(middayDetail, 4) << name << " is flat at midday";
   }
 }
 
