@@ -301,7 +301,12 @@ std::shared_ptr<rt::BitmapData> dirt(std::uint32_t seed, int blobs, double alpha
 // The ground as seen from altitude: lifted towards a light haze, so that the darkening tints of
 // dawn, dusk and night (up to about -130 a channel) still leave the land readable.
 std::shared_ptr<rt::BitmapData> seenFromAbove(std::shared_ptr<rt::BitmapData> ground) {
-  ground->colorTransform(ground->rect(), rt::ColorTransform(0.8, 0.8, 0.8, 1, 56, 56, 56));
+  cairo_t* cr = cairo_create(ground->surface().get());
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  ground->surface().markDirty();
+  ground->changed();
   return ground;
 }
 
