@@ -26,9 +26,9 @@ rt::NativeApplication& application() { return rt::NativeApplication::nativeAppli
 
 }  // namespace
 
-AppController::AppController(rt::Stage& stage, rt::Rectangle screenRect, std::shared_ptr<AppContext> context)
-    : stage_(stage), screenRect_(screenRect), context_(std::move(context)) {
-  gameWrapper = std::make_shared<GameWrapper>(stage_, screenRect_, context_, this);
+AppController::AppController(rt::Stage& stage, std::shared_ptr<AppContext> context)
+    : stage_(stage), context_(std::move(context)) {
+  gameWrapper = std::make_shared<GameWrapper>(stage_, context_, this);
   std::weak_ptr<bool> alive = alive_;
   gameWrapper->signaller.bind([this, alive](const std::string& command) {
     if (!alive.expired()) onGameEvent(command);

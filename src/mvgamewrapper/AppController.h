@@ -31,7 +31,7 @@ class AppController {
  public:
   static constexpr double RESUME_DELAY = 250;
 
-  AppController(rt::Stage& stage, rt::Rectangle screenRect, std::shared_ptr<AppContext> context);
+  AppController(rt::Stage& stage, std::shared_ptr<AppContext> context);
   virtual ~AppController();
   AppController(const AppController&) = delete;
   AppController& operator=(const AppController&) = delete;
@@ -70,7 +70,6 @@ class AppController {
   void applyBackKey(BackKeyAction action, rt::KeyboardEvent& key);
 
   rt::Stage& stage_;
-  rt::Rectangle screenRect_;
   std::shared_ptr<AppContext> context_;
   std::shared_ptr<advertising::InGameAd> inGameAd_;
 

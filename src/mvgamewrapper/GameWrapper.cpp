@@ -64,9 +64,8 @@ class WrapperHandle : public rt::Object {
 
 }  // namespace
 
-GameWrapper::GameWrapper(rt::Stage& stage, rt::Rectangle screenRect, std::shared_ptr<AppContext> context,
-                         AppController* controller)
-    : stage_(stage), screenRect_(screenRect), context_(std::move(context)), controller_(controller) {
+GameWrapper::GameWrapper(rt::Stage& stage, std::shared_ptr<AppContext> context, AppController* controller)
+    : stage_(stage), context_(std::move(context)), controller_(controller) {
   fallbackPackages_.push_back("empty");
   textDebug("Game Wrapper Created.");
 }
@@ -98,7 +97,6 @@ void GameWrapper::loadGame(const std::string& gameURL) {
 
 void GameWrapper::loadAndShowSplash() {
   showingSplash_ = true;
-  splashComplete_ = false;
   log("Init Container.", 0);
   splashBackground_ = std::make_shared<rt::Shape>();
   splashBackground_->graphics().beginFill(splashColour(), 1);
@@ -136,7 +134,6 @@ void GameWrapper::onSplashLoaded() {
 
 void GameWrapper::onSplashComplete() {
   textDebug("GameWrapper::onSplashComplete::");
-  splashComplete_ = true;
   removeSplash();
   if (gameURL_) loadAndShowGame(*gameURL_);
 }

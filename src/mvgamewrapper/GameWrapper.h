@@ -15,7 +15,6 @@
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/Signaller.h"
 #include "placeholders/playerservices/GameServices.h"
-#include "rt/geom/Rectangle.h"
 #include "rt/value/Object.h"
 #include "rt/value/Value.h"
 
@@ -40,7 +39,7 @@ class GameWrapper : public rt::Object {
   static constexpr const char* DEFAULT_GAME = "game";
   static constexpr double COMBINED_AD_INTERVAL = 45000;
 
-  GameWrapper(rt::Stage& stage, rt::Rectangle screenRect, std::shared_ptr<AppContext> context, AppController* controller);
+  GameWrapper(rt::Stage& stage, std::shared_ptr<AppContext> context, AppController* controller);
   ~GameWrapper() override;
 
   void loadGame(const std::string& gameURL);
@@ -85,7 +84,6 @@ class GameWrapper : public rt::Object {
   void onDSOFailed();
 
   // Direct calls by name: only the names of the operation table answer.
-  rt::Value getProperty(const std::string& name) const override { return {}; }
   bool hasProperty(const std::string& name) const override;
   rt::Value callMethod(const std::string& name, const rt::Args& args) override;
   std::string className() const override { return "GameWrapper"; }
@@ -116,14 +114,12 @@ class GameWrapper : public rt::Object {
   rt::Fn hostCallback();
 
   rt::Stage& stage_;
-  rt::Rectangle screenRect_;
   std::shared_ptr<AppContext> context_;
   AppController* controller_;
   std::optional<std::string> gameURL_;
   std::shared_ptr<rt::Loader> gameLoader_;
   std::unique_ptr<ApiProxy> apiProxy_;
   bool showingSplash_ = false;
-  bool splashComplete_ = false;
   std::shared_ptr<rt::Loader> splashLoader_;
   std::shared_ptr<rt::Shape> splashBackground_;
   std::uint32_t splashTimer_ = 0;
@@ -131,8 +127,6 @@ class GameWrapper : public rt::Object {
   double lastCombinedAdTime_ = -50000;
   std::optional<std::vector<std::string>> packageCache_;
   std::vector<std::string> fallbackPackages_;
-  std::string coinsAppId_;
-  int coinsGameId_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

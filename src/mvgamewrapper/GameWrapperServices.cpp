@@ -266,8 +266,6 @@ void GameWrapper::reportGameState(const std::string& state) {
 }
 
 void GameWrapper::coinsInit(const std::string& appId, int gameId) {
-  coinsAppId_ = appId;
-  coinsGameId_ = gameId;
   apis::MVCoinsAPI::getCurrencySchemas();
   apis::MVCoinsAPI::loginFromDevice(getDeviceId(), gameId);
   apis::MVCoinsAPI::onAuth = rt::Fn([appId](const rt::Args&) {

@@ -244,10 +244,10 @@ void MVGameWrapper::delayedStartup() {
   textDebug("Creating QuickLaunchManager");
   guarded("Error creating QuickLaunchManager", [] { ps::QuickLaunchManager(); });
   if (multi) {
-    appController = std::make_shared<MultiAppController>(stage, originalScreenRect, ctx);
+    appController = std::make_shared<MultiAppController>(stage, ctx);
   } else {
     textDebug("Single.");
-    appController = std::make_shared<SingleAppController>(stage, originalScreenRect, ctx);
+    appController = std::make_shared<SingleAppController>(stage, ctx);
   }
   if (pendingDsoOutcome_) tellWrapperAboutDSO(*pendingDsoOutcome_);
   try {

@@ -61,8 +61,8 @@ void storeName(const std::string& name) {
 
 }  // namespace
 
-MultiAppController::MultiAppController(rt::Stage& stage, rt::Rectangle screenRect, std::shared_ptr<AppContext> context)
-    : AppController(stage, screenRect, std::move(context)) {}
+MultiAppController::MultiAppController(rt::Stage& stage, std::shared_ptr<AppContext> context)
+    : AppController(stage, std::move(context)) {}
 
 MultiAppController::~MultiAppController() { *alive_ = false; }
 

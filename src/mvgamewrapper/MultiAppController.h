@@ -27,7 +27,7 @@ class MultiAppController : public AppController, public ui::GameStarter {
   static constexpr const char* PICKER_MODULE = "combopicker.dat";
   static constexpr const char* GAME_MODULE_EXTENSION = ".so";
 
-  MultiAppController(rt::Stage& stage, rt::Rectangle screenRect, std::shared_ptr<AppContext> context);
+  MultiAppController(rt::Stage& stage, std::shared_ptr<AppContext> context);
   ~MultiAppController() override;
 
   void start() override;

@@ -31,7 +31,7 @@ class ChannelTest : public morvane::test::HostFixture {
     HostFixture::SetUp();
     context = mw::AppContext::googlePlayContext();
     context->skipSplash = true;
-    wrapper = std::make_shared<mw::GameWrapper>(harness->stage(), rt::Rectangle{0, 0, 1024, 600}, context, nullptr);
+    wrapper = std::make_shared<mw::GameWrapper>(harness->stage(), context, nullptr);
     wrapper->log = [this](const std::string& text, int level) { console.push_back({text, level}); };
     ad::AdManagerSlots::interstitial = interstitial = std::make_shared<ad::InterstitialAdManager>();
     ad::AdManagerSlots::reward = reward = std::make_shared<ad::RewardAdManager>();
