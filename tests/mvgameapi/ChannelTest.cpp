@@ -180,18 +180,14 @@ TEST_F(ChannelTest, ThrowingHostOperationAnswersEmptyAndReportsFromGameIdFailed)
   EXPECT_TRUE(commandLines.empty());
 }
 
-TEST_F(ChannelTest, ModuleWithoutTheApiClassIsLoggedAtLevelTwoAndRemoved) {
-  load("mvSplashAnim.dat");
-  EXPECT_TRUE(consoleHas("[ERROR] could not load game:", 2));
-  EXPECT_EQ(wrapper->gameLoader(), nullptr);
-  EXPECT_EQ(harness->stage().numChildren(), 0);
-}
-
-TEST_F(ChannelTest, ModuleWhoseBytesCannotBeFetchedIsLoggedAtLevelTwoAndRemoved) {
-  load("no_such_game");
-  EXPECT_TRUE(consoleHas("[ERROR] could not load game:", 2));
-  EXPECT_EQ(wrapper->gameLoader(), nullptr);
-  EXPECT_EQ(harness->stage().numChildren(), 0);
+TEST_F(ChannelTest, ModuleWithoutTheApiClassOrWithoutBytesIsLoggedAtLevelTwoAndRemoved) {
+  for (const char* module : {"mvSplashAnim.dat", "no_such_game"}) {
+    console.clear();
+    load(module);
+    EXPECT_TRUE(consoleHas("[ERROR] could not load game:", 2)) << module;
+    EXPECT_EQ(wrapper->gameLoader(), nullptr) << module;
+    EXPECT_EQ(harness->stage().numChildren(), 0) << module;
+  }
 }
 
 TEST_F(ChannelTest, ShutdownDuringTheSplashCancelsItsTimer) {
