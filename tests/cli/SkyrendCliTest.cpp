@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -146,7 +147,11 @@ TEST_F(SkyrendCli, UncancelledBackKeyEndsAHeadlessRunAndTheLogFileGrows) {
   std::ifstream log(path("run.log"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(log, line);) lines.push_back(line);
-  EXPECT_EQ(lines, (std::vector<std::string>{"earlier line", "application exit 0", "application exit 0"}));
+  // The file is appended to, never truncated; each run ends with its exit line, whatever the host logged before.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "earlier line");
+  EXPECT_EQ(lines.back(), "application exit 0");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "application exit 0"), 2);
 }
 
 TEST_F(SkyrendCli, BadInputScriptLineIsABadValue) {

@@ -69,8 +69,9 @@ void DisplayObject::setMatrix(const Matrix& m) {
   scaleY_ = std::copysign(std::hypot(m.c, m.d), along);
 }
 
-double DisplayObject::width() const { return getBounds(parent_).width; }
-double DisplayObject::height() const { return getBounds(parent_).height; }
+// The object's own transform counts whether or not it has a parent.
+double DisplayObject::width() const { return matrix_.transformRect(localBounds(true)).width; }
+double DisplayObject::height() const { return matrix_.transformRect(localBounds(true)).height; }
 
 void DisplayObject::setWidth(double v) {
   double w = localBounds(true).width;

@@ -52,8 +52,9 @@ class DisplayObject : public EventDispatcher {
   // Width and height of the bounds in the parent's space; setting one rescales the object.
   double width() const;
   double height() const;
-  void setWidth(double v);
-  void setHeight(double v);
+  // Virtual so that objects whose size is a box (text fields) set the box instead of the scale.
+  virtual void setWidth(double v);
+  virtual void setHeight(double v);
 
   double alpha() const { return colorTransform_.alphaMultiplier; }
   void setAlpha(double v) {

@@ -67,8 +67,8 @@ class TextField : public InteractiveObject {
   // The box size in local units; these set the box (DisplayObject's rescale the object).
   double boxWidth() const { return boxWidth_; }
   double boxHeight() const { return boxHeight_; }
-  void setWidth(double width);
-  void setHeight(double height);
+  void setWidth(double width) override;
+  void setHeight(double height) override;
   bool wordWrap() const { return wordWrap_; }
   void setWordWrap(bool v);
   bool multiline() const { return multiline_; }

@@ -181,6 +181,9 @@ TEST(DisplayTree, BoundsOfRotatedAndScaledChildren) {
   EXPECT_EQ(box->getBounds(box.get()), (Rectangle{0, 0, 10, 20}));
   parent.setScaleY(3);
   EXPECT_NEAR(parent.getBounds(nullptr).height, 20, 1e-9);  // own space ignores own scale
+  EXPECT_NEAR(parent.height(), 60, 1e-9);                   // height is in the parent's space, parent or not
+  parent.setHeight(20);
+  EXPECT_NEAR(parent.scaleY(), 1, 1e-9);
 
   box->setRotation(0);
   box->setScaleX(1);
