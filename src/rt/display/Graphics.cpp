@@ -370,6 +370,24 @@ Rectangle Graphics::bounds(bool withStrokes) const {
   return bounds_[withStrokes ? 1 : 0];
 }
 
+const RepeatedBitmapRect* Graphics::repeatedBitmapRect() const {
+  if (repeatedGeneration_ != generation_) {
+    repeatedGeneration_ = generation_;
+    repeated_.reset();
+    bool shape = (commands_.size() == 2 || (commands_.size() == 3 && commands_[2].kind == Command::EndFill)) &&
+                 commands_[0].kind == Command::BitmapFill && commands_[0].repeat && commands_[0].bitmap &&
+                 commands_[1].kind == Command::Rect;
+    if (shape) {
+      const Command& fill = commands_[0];
+      const double* r = commands_[1].v;
+      Rectangle area = Rectangle::fromEdges(std::min(r[0], r[0] + r[2]), std::min(r[1], r[1] + r[3]),
+                                            std::max(r[0], r[0] + r[2]), std::max(r[1], r[1] + r[3]));
+      repeated_ = std::make_shared<RepeatedBitmapRect>(RepeatedBitmapRect{fill.bitmap, fill.matrix, fill.smooth, area});
+    }
+  }
+  return repeated_.get();
+}
+
 bool Graphics::hitTest(double x, double y) const {
   Rectangle b = bounds(true);
   if (x < b.left() || x > b.right() || y < b.top() || y > b.bottom()) return false;

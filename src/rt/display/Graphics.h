@@ -33,6 +33,15 @@ struct GradientFill {
   double focalPointRatio = 0;         // radial: -1..1 along the gradient's x axis
 };
 
+// A drawing that is one rectangle filled with a repeating bitmap (a tiled ground): the renderer
+// paints it straight from the tile instead of rasterising the whole area.
+struct RepeatedBitmapRect {
+  std::shared_ptr<BitmapData> bitmap;
+  Matrix matrix;  // tile pixels to local space
+  bool smooth = false;
+  Rectangle area;  // local space
+};
+
 class Graphics {
  public:
   Graphics();
@@ -69,6 +78,8 @@ class Graphics {
   Rectangle bounds(bool withStrokes) const;
   // Whether a local point falls inside a fill or on a stroke.
   bool hitTest(double x, double y) const;
+  // Set when the whole drawing is one repeated bitmap fill of one rectangle, without lines.
+  const RepeatedBitmapRect* repeatedBitmapRect() const;
   // Replays the drawing onto the context (its current matrix maps local space to pixels).
   void paint(cairo_t* cr, StageQuality quality) const;
   // Goes up by one with every change.
@@ -83,6 +94,8 @@ class Graphics {
   unsigned generation_ = 1;
   mutable unsigned boundsGeneration_ = 0;
   mutable Rectangle bounds_[2];  // without and with strokes
+  mutable unsigned repeatedGeneration_ = 0;
+  mutable std::shared_ptr<RepeatedBitmapRect> repeated_;
 };
 
 }  // namespace rt

@@ -21,11 +21,16 @@ struct DrawItem {
   bool smoothing = false;   // bilinear (or better) sampling instead of nearest
   bool bestFilter = false;  // the widest filter kernel (quality BEST)
   Rectangle screenBounds;   // target-pixel bounds of the quad, for culling and banding
+  // A repeating source filling `area` (object-local space) placed by `areaToTarget`.
+  bool repeat = false;
+  Rectangle area;
+  Matrix areaToTarget;
 
   // Draws the same pixels the same way (the bounds follow from the rest).
   bool sameAs(const DrawItem& o) const {
     return source.get() == o.source.get() && generation == o.generation && transform == o.transform &&
-           color == o.color && clip == o.clip && smoothing == o.smoothing && bestFilter == o.bestFilter;
+           color == o.color && clip == o.clip && smoothing == o.smoothing && bestFilter == o.bestFilter &&
+           repeat == o.repeat && (!repeat || (area == o.area && areaToTarget == o.areaToTarget));
   }
 };
 

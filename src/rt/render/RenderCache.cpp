@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "rt/render/RenderStats.h"
+
 namespace rt {
 
 SurfaceRef tintSurface(const SurfaceRef& source, const ColorTransform& ct) {
@@ -23,6 +25,7 @@ const SurfaceRef& tintedRaster(const SurfaceRef& source, unsigned generation, co
   TintCache& c = *cache;
   if (!c.tinted || c.source.get() != source.get() || c.generation != generation || !(c.ct == ct)) {
     c.tinted = tintSurface(source, ct);
+    ++renderStats().tintRasters;
     c.source = source;
     c.generation = generation;
     c.ct = ct;

@@ -21,6 +21,7 @@
 // the text's local origin; set smoothing true.
 #include "rt/display/StageQuality.h"
 #include "rt/geom/Matrix.h"
+#include "rt/geom/Rectangle.h"
 #include "rt/render/Surface.h"
 
 namespace rt {
@@ -35,6 +36,10 @@ struct ContentRaster {
   SurfaceRef surface;   // premultiplied ARGB32, never changed after it is handed out
   Matrix placement;     // raster pixels to local space
   bool smoothing = true;  // bilinear filtering wanted (bitmaps: their smoothing flag)
+  // The surface repeats without end through placement and shows only inside `area` (local
+  // space): a tiled ground as one pattern, however large.
+  bool repeat = false;
+  Rectangle area;
 };
 
 // The larger of the two axis scales of a matrix.

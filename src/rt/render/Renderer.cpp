@@ -13,6 +13,7 @@
 #include "rt/log/Log.h"
 #include "rt/render/RenderContent.h"
 #include "rt/render/RenderCache.h"
+#include "rt/render/RenderStats.h"
 
 namespace rt {
 namespace {
@@ -38,8 +39,15 @@ void walkContents(DisplayObject& o, const Matrix& m, const ColorTransform& ct, c
   if (o.renderContent(request, raster) && raster.surface) {
     DrawItem item;
     item.transform = raster.placement * m;
-    item.screenBounds =
-        item.transform.transformRect({0, 0, double(raster.surface.width()), double(raster.surface.height())});
+    item.repeat = raster.repeat;
+    if (raster.repeat) {
+      item.area = raster.area;
+      item.areaToTarget = m;
+      item.screenBounds = m.transformRect(raster.area);
+    } else {
+      item.screenBounds =
+          item.transform.transformRect({0, 0, double(raster.surface.width()), double(raster.surface.height())});
+    }
     bool onScreen = (w.cull.isEmpty() || item.screenBounds.intersects(w.cull)) &&
                     (clip.isEmpty() || item.screenBounds.intersects(clip));
     if (onScreen) {
@@ -101,6 +109,7 @@ void addLayer(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const
       cache->filtersGeneration != o.filtersGeneration() || !cache->content.sameAs(content) ||
       !cache->mask.sameAs(maskList)) {
     SurfaceRef fresh = SurfaceRef::create(width, height);
+    ++renderStats().layerRasters;
     cairo_t* cr = cairo_create(fresh.get());
     Renderer::drawList(content, cr);
     if (o.mask()) {
@@ -145,6 +154,60 @@ void walk(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rec
 
 bool isTranslation(const Matrix& m) { return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1; }
 
+// Whether the area, placed on the target, covers the whole rectangle.
+bool covers(const Matrix& areaToTarget, const Rectangle& area, const Rectangle& r) {
+  Matrix toArea = areaToTarget.inverted();
+  for (Point p : {Point{r.left(), r.top()}, Point{r.right(), r.top()}, Point{r.left(), r.bottom()},
+                  Point{r.right(), r.bottom()}}) {
+    Point q = toArea.transformPoint(p);
+    if (q.x < area.left() || q.x > area.right() || q.y < area.top() || q.y > area.bottom()) return false;
+  }
+  return true;
+}
+
+// Sets the pattern's target-to-source matrix on pixman's 16.16 fixed-point grid, with the
+// turning and scaling part on every other step of it. Cairo nudges its rounded matrix to agree
+// with the exact one at the middle of each drawn area, and a band's area differs from the whole
+// frame's; on this grid pixman maps any whole or half pixel exactly, so there is nothing to
+// nudge and every band samples the same.
+void setSourceMatrix(cairo_pattern_t* p, Matrix toSource) {
+  for (double* v : {&toSource.a, &toSource.b, &toSource.c, &toSource.d}) *v = std::round(*v * 32768) / 32768;
+  for (double* v : {&toSource.tx, &toSource.ty}) *v = std::round(*v * 65536) / 65536;
+  cairo_matrix_t m{toSource.a, toSource.b, toSource.c, toSource.d, toSource.tx, toSource.ty};
+  cairo_pattern_set_matrix(p, &m);
+}
+
+// A repeating source as one pattern over its area. Pixman works in 16.16 fixed point, so the
+// pattern offset is wrapped into one tile: far scrolled grounds stay exact.
+void drawRepeated(const DrawItem& item, cairo_t* cr) {
+  const SurfaceRef& source = item.source;
+  double clipX1, clipY1, clipX2, clipY2;
+  cairo_clip_extents(cr, &clipX1, &clipY1, &clipX2, &clipY2);
+  Rectangle visible = Rectangle::fromEdges(clipX1, clipY1, clipX2, clipY2);
+  if (!covers(item.areaToTarget, item.area, visible)) {
+    cairo_matrix_t am{item.areaToTarget.a, item.areaToTarget.b, item.areaToTarget.c, item.areaToTarget.d,
+                      item.areaToTarget.tx, item.areaToTarget.ty};
+    cairo_save(cr);
+    cairo_transform(cr, &am);
+    cairo_rectangle(cr, item.area.x, item.area.y, item.area.width, item.area.height);
+    cairo_restore(cr);
+    cairo_clip(cr);
+  }
+  Matrix toSource = item.transform.inverted();
+  double w = source.width(), h = source.height();
+  toSource.tx -= std::floor(toSource.tx / w) * w;
+  toSource.ty -= std::floor(toSource.ty / h) * h;
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(source.get());
+  cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(p, !item.smoothing ? CAIRO_FILTER_NEAREST : item.bestFilter ? CAIRO_FILTER_BEST : CAIRO_FILTER_BILINEAR);
+  setSourceMatrix(p, toSource);
+  cairo_set_source(cr, p);
+  double alpha = item.color.alphaMultiplier;
+  if (alpha < 1) cairo_paint_with_alpha(cr, std::max(0.0, alpha));
+  else cairo_paint(cr);
+  cairo_pattern_destroy(p);
+}
+
 }  // namespace
 
 void Renderer::buildDrawList(DisplayObject& root, const Matrix& toTarget, const ColorTransform& color,
@@ -162,6 +225,11 @@ void Renderer::drawList(const DrawList& list, cairo_t* cr, const Rectangle& band
     if (!item.clip.isEmpty()) {
       cairo_rectangle(cr, item.clip.x, item.clip.y, item.clip.width, item.clip.height);
       cairo_clip(cr);
+    }
+    if (item.repeat) {
+      drawRepeated(item, cr);
+      cairo_restore(cr);
+      continue;
     }
     Matrix t = item.transform;
     bool smooth = item.smoothing;
@@ -186,9 +254,8 @@ void Renderer::drawList(const DrawList& list, cairo_t* cr, const Rectangle& band
     cairo_rectangle(cr, std::floor(reach.x) - 1, std::floor(reach.y) - 1, std::ceil(reach.width) + 2,
                     std::ceil(reach.height) + 2);
     cairo_clip(cr);
-    cairo_matrix_t cm{t.a, t.b, t.c, t.d, t.tx, t.ty};
-    cairo_transform(cr, &cm);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(source.get());
+    setSourceMatrix(p, t.inverted());
     cairo_pattern_set_filter(p, !smooth ? CAIRO_FILTER_NEAREST : item.bestFilter ? CAIRO_FILTER_BEST : CAIRO_FILTER_BILINEAR);
     cairo_set_source(cr, p);
     if (plainAlpha && ct.alphaMultiplier < 1) cairo_paint_with_alpha(cr, std::max(0.0, ct.alphaMultiplier));

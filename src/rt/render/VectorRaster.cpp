@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rt/display/BitmapData.h"
 #include "rt/display/Graphics.h"
+#include "rt/display/StageQuality.h"
+#include "rt/render/RenderStats.h"
 
 namespace rt {
 namespace {
@@ -18,9 +21,20 @@ bool scaleStillFits(double cached, double wanted) {
 
 }  // namespace
 
+VectorRasterCache::VectorRasterCache() { ++renderStats().vectorCachesAlive; }
+VectorRasterCache::~VectorRasterCache() { --renderStats().vectorCachesAlive; }
+
 bool rasteriseGraphics(const Graphics& graphics, const RenderRequest& request,
                        std::shared_ptr<VectorRasterCache>& cache, ContentRaster& out) {
   if (graphics.empty()) return false;
+  if (const RepeatedBitmapRect* tiled = graphics.repeatedBitmapRect(); tiled && !tiled->bitmap->disposed()) {
+    out.surface = tiled->bitmap->surface();
+    out.placement = tiled->matrix;
+    out.smoothing = tiled->smooth && request.quality != StageQuality::Low;
+    out.repeat = true;
+    out.area = tiled->area;
+    return true;
+  }
   Rectangle b = graphics.bounds(true);
   if (!(b.width >= 0 && b.height >= 0) || !std::isfinite(b.width) || !std::isfinite(b.height)) return false;
   double scale = request.screenScale > 0 && std::isfinite(request.screenScale) ? request.screenScale : 1;
@@ -34,6 +48,7 @@ bool rasteriseGraphics(const Graphics& graphics, const RenderRequest& request,
     double left = std::floor(b.x * scale) - 1, top = std::floor(b.y * scale) - 1;
     int w = int(std::ceil(b.right() * scale) - left) + 1, h = int(std::ceil(b.bottom() * scale) - top) + 1;
     SurfaceRef surface = SurfaceRef::create(w, h);
+    ++renderStats().vectorRasters;
     cairo_t* cr = cairo_create(surface.get());
     cairo_translate(cr, -left, -top);
     cairo_scale(cr, scale, scale);

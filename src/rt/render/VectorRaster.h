@@ -10,6 +10,10 @@ namespace rt {
 class Graphics;
 
 struct VectorRasterCache {
+  VectorRasterCache();
+  ~VectorRasterCache();
+  VectorRasterCache(const VectorRasterCache&) = delete;
+  VectorRasterCache& operator=(const VectorRasterCache&) = delete;
   SurfaceRef surface;
   Matrix placement;
   double scale = 0;

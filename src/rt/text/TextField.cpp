@@ -8,6 +8,7 @@
 #include "rt/display/Stage.h"
 #include "rt/event/KeyboardEvent.h"
 #include "rt/event/MouseEvent.h"
+#include "rt/render/RenderStats.h"
 #include "rt/text/HtmlText.h"
 #include "rt/text/TextInput.h"
 #include "rt/text/Utf8.h"
@@ -358,6 +359,7 @@ void TextField::rasterise(double scale, bool caret) {
   const TextLayout& l = layout();
   // A new surface every time: the previous one may still be in a draw list.
   SurfaceRef surface = SurfaceRef::create(int(std::ceil(boxWidth_ * scale)), int(std::ceil(boxHeight_ * scale)));
+  ++renderStats().textRasters;
   cairo_t* cr = cairo_create(surface.get());
   cairo_scale(cr, scale, scale);
   cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
