@@ -141,6 +141,10 @@ void MovieClip::enterFrame(int frame) {
   runScript();
 }
 
+void MovieClip::constructFrame() {
+  if (scriptPending_) runScript();
+}
+
 void MovieClip::runScript() {
   scriptPending_ = false;
   // The script may change the timeline; run a copy.

@@ -55,6 +55,10 @@ class MovieClip : public Sprite {
   void nextFrame();
   void prevFrame();
 
+  // Runs the current frame's script now if it has not run since the frame was entered. A loader
+  // calls it on a loaded document before reporting init, as frame 1's script runs before then.
+  void constructFrame();
+
   // Moves every playing clip on by one frame. Runs from a frame pump in the enterFrame phase,
   // ahead of the broadcast; callable directly by harnesses that drive frames themselves.
   static void advancePlayingClips();

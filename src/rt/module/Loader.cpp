@@ -211,6 +211,14 @@ void Loader::finish(ContentKind kind, std::shared_ptr<DisplayObject> document, i
     // Local copies: a listener may drop the loader (and its info) or unload it.
     std::weak_ptr<bool> alive = alive_;
     auto info = info_;
+    if (auto clip = std::dynamic_pointer_cast<MovieClip>(document)) {
+      try {
+        clip->constructFrame();
+      } catch (const std::exception& e) {
+        reportUncaughtError(e);
+      }
+      if (alive.expired() || generation != generation_) return;
+    }
     Event init(Event::INIT);
     info->dispatchEvent(init);
     if (alive.expired() || generation != generation_) return;
