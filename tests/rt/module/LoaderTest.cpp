@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rt/module/LoaderFixture.h"
+#include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/module/UncaughtErrorEvent.h"
 #include "rt/value/Error.h"
@@ -29,6 +30,20 @@ TEST_F(CodeLoad, ReportsTheDocumentAndWhatTheModuleDeclares) {
   EXPECT_EQ(loader->content()->name(), "counterRoot");
   EXPECT_EQ(loader->content()->parent(), loader.get());
   EXPECT_NE(loader->content()->asContainer()->getChildByName("face"), nullptr);
+}
+
+TEST_F(CodeLoad, TheDocumentsFirstFrameScriptRunsOnceBeforeInit) {
+  Loader fresh;
+  int runsSeenAtInit = -1;
+  fresh.contentLoaderInfo().addEventListener(Event::INIT, [&](Event&) {
+    runsSeenAtInit = fresh.contentLoaderInfo().classes().get(kCounterClass).getStatic("firstFrameRuns").toInt();
+  });
+  fresh.load("test_counter_module");
+  runQueuedTurnWork();
+  EXPECT_EQ(runsSeenAtInit, 1);
+  MovieClip::advancePlayingClips();  // the next frame does not run it again
+  EXPECT_EQ(fresh.contentLoaderInfo().classes().get(kCounterClass).getStatic("firstFrameRuns").toInt(), 1);
+  fresh.unloadAndStop();
 }
 
 TEST_F(CodeLoad, StaticsByName) {

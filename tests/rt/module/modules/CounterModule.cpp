@@ -1,5 +1,6 @@
 // A small code module for the loader tests: one class with fields and methods reached by
 // name, a document, and calls back into the host.
+#include "rt/display/MovieClip.h"
 #include "rt/display/Sprite.h"
 #include "rt/module/ClassRegistry.h"
 #include "rt/module/ModuleContext.h"
@@ -12,6 +13,7 @@ struct CounterState {
   int count = 0;
   std::string platform;
   int documentsMade = 0;
+  int firstFrameRuns = 0;
 };
 
 CounterState& state() { return rt::ModuleContext::current().state<CounterState>(); }
@@ -23,6 +25,7 @@ void registerClasses(rt::ModuleContext&, rt::ClassRegistry& registry) {
       .staticField("platform", [] { return rt::Value(state().platform); },
                    [](const rt::Value& v) { state().platform = v.toString(); })
       .staticField("documentsMade", [] { return rt::Value(state().documentsMade); })
+      .staticField("firstFrameRuns", [] { return rt::Value(state().firstFrameRuns); })
       .staticMethod("increment", [](const rt::Args& args) {
         state().count += args.empty() ? 1 : args[0].toInt();
         return rt::Value(state().count);
@@ -47,8 +50,9 @@ void registerClasses(rt::ModuleContext&, rt::ClassRegistry& registry) {
 }
 
 std::shared_ptr<rt::DisplayObject> createDocument(rt::ModuleContext&) {
-  auto root = std::make_shared<rt::Sprite>();
+  auto root = std::make_shared<rt::MovieClip>();
   root->setName("counterRoot");
+  root->addFrameScript(0, [] { ++state().firstFrameRuns; });
   auto child = std::make_shared<rt::Sprite>();
   child->setName("face");
   root->addChild(child);
