@@ -150,9 +150,19 @@ const SurfaceRef& Application::renderNow() {
 }
 
 void Application::renderWindows() {
-  renderNow();
-  if (headless()) return;
-  backend_->present(0, frame_);
+  if (headless()) {
+    renderNow();
+    return;
+  }
+  int w = stage_->windowWidth(), h = stage_->windowHeight();
+  SurfaceRef& target = windowFrames_[drawingFrame_];
+  if (!target || target.width() != w || target.height() != h) target = SurfaceRef::create(w, h);
+  renderer_->beginRender(*stage_, target);
+  // The bands draw this frame on the other threads meanwhile.
+  if (const SurfaceRef& previous = windowFrames_[1 - drawingFrame_]) backend_->present(0, previous);
+  renderer_->finishRender();
+  frame_ = target;
+  drawingFrame_ = 1 - drawingFrame_;
   backend_->setHandCursor(input_->overHandCursorObject());
   for (auto& [id, window] : windows_) window->renderAndPresent();
 }

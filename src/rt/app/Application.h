@@ -2,8 +2,9 @@
 // The frame loop of one run: a stage, its input router, the backend and the frame phases.
 // A frame: queued input, due timers, network completions, native completions, the enterFrame
 // broadcast (playing clips advance just before it), then render and present. In a window the
-// clock is real and frames are paced at the stage's frame rate; headless the clock is virtual
-// and a frame is rendered only when a screenshot wants it.
+// clock is real and frames are paced at the stage's frame rate, and each frame is presented
+// while the next one is drawn (one frame later); headless the clock is virtual and a frame is
+// rendered only when a screenshot wants it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -78,6 +79,10 @@ class Application {
   std::multimap<std::int64_t, std::string> screenshots_;
   std::map<WindowId, NativeWindow*> windows_;
   SurfaceRef frame_;
+  // In a window the last frame is presented while the next one's bands are drawn, so frames
+  // alternate between two surfaces.
+  SurfaceRef windowFrames_[2];
+  int drawingFrame_ = 0;
   bool screenshotFailed_ = false;
   double nextFrameDueMs_ = 0;
 };

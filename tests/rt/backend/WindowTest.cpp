@@ -17,6 +17,7 @@
 #include "rt/app/NativeWindow.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/render/BandPool.h"
 
 // The X client libraries SDL loads and unloads again keep a few small allocations that the
 // leak checker cannot even name; the runtime's own code is leak-checked by the headless tests.
@@ -76,8 +77,19 @@ class OwnXServer {
   std::string display_;
 };
 
-TEST(Window, StagesReadBackFromTheXServer) {
+// At each thread count: frames are drawn in bands while the one before is presented.
+class Window : public ::testing::TestWithParam<int> {
+ protected:
+  ~Window() override { setRenderThreads(saved_); }
+  int saved_ = renderThreads();
+};
+
+INSTANTIATE_TEST_SUITE_P(Threads, Window, ::testing::Values(1, 2, 8),
+                         [](const auto& info) { return std::to_string(info.param) + "_threads"; });
+
+TEST_P(Window, StagesReadBackFromTheXServer) {
   if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+  setRenderThreads(GetParam());
   OwnXServer server;
   ASSERT_TRUE(server.start()) << "Xvfb did not start";
   ::setenv("DISPLAY", server.display().c_str(), 1);
