@@ -10,9 +10,10 @@ namespace rt {
 namespace {
 
 // Every live clip by creation order, so frame ticks run in a stable order.
+// Never destroyed: clips owned by statics or unloaded modules may die after static destruction.
 std::map<std::uint64_t, MovieClip*>& liveClips() {
-  static std::map<std::uint64_t, MovieClip*> clips;
-  return clips;
+  static auto* clips = new std::map<std::uint64_t, MovieClip*>;
+  return *clips;
 }
 
 std::uint64_t nextClipSerial() {

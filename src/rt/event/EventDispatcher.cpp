@@ -15,9 +15,10 @@ std::uint64_t nextSerial() {
 
 // Per broadcast type: the listening dispatchers by the serial they got when they began to listen.
 using BroadcastRegistry = std::unordered_map<std::string, std::map<std::uint64_t, EventDispatcher*>>;
+// Never destroyed: dispatchers owned by statics may die after static destruction.
 BroadcastRegistry& broadcastRegistry() {
-  static BroadcastRegistry registry;
-  return registry;
+  static auto* registry = new BroadcastRegistry;
+  return *registry;
 }
 
 UncaughtErrorHandler& uncaughtHandler() {

@@ -62,7 +62,13 @@ class OwnXServer {
     ::close(fds[0]);
     if (n <= 0) return false;
     display_ = ":" + std::to_string(std::atoi(buf));
-    return true;
+    // On a loaded machine the first clients can still be turned away for a moment.
+    std::string probe = "xwd -root -silent -display " + display_ + " > /dev/null 2>&1";
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      if (std::system(probe.c_str()) == 0) return true;
+      ::usleep(100 * 1000);
+    }
+    return false;
   }
   ~OwnXServer() {
     if (pid_ > 0) {
