@@ -93,7 +93,7 @@ TEST_F(SkyrendCli, HeadlessScreenshotOfTheEmptyStage) {
 
 TEST_F(SkyrendCli, SizeAndSeveralScreenshots) {
   Outcome r = run({"--headless", "--size", "320x200", "--frames=2", "--screenshot", "1:" + path("a.png"), "--screenshot",
-               "2:" + path("b.png"), "--seed", "42"});
+               "2:" + path("b.png"), "--seed", "42", "--render-threads", "3"});
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(pngSize(path("a.png")), std::make_pair(320, 200));
   EXPECT_EQ(pngSize(path("b.png")), std::make_pair(320, 200));
@@ -115,6 +115,8 @@ TEST_F(SkyrendCli, BadCommandLinesExitWithStatusTwoNamingTheOption) {
       {{"--size", "0x600"}, "--size"},
       {{"--seed", "-1"}, "--seed"},
       {{"--server", "ftp://example.org"}, "--server"},
+      {{"--render-threads", "0"}, "--render-threads"},
+      {{"--render-threads", "9"}, "--render-threads"},
       {{"--storage", ""}, "--storage"},
       {{"--headless=yes"}, "--headless"},
       {{"--headless", "--input", "/nonexistent/input.txt"}, "--input"},
@@ -133,7 +135,7 @@ TEST_F(SkyrendCli, HelpListsTheOptions) {
   Outcome r = run({"--help"});
   EXPECT_EQ(r.status, 0);
   for (const char* option : {"--headless", "--frames", "--screenshot", "--size", "--input", "--seed", "--storage",
-                             "--descriptor", "--log", "--app-dir", "--sim", "--server"})
+                             "--descriptor", "--log", "--app-dir", "--sim", "--server", "--render-threads"})
     EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

@@ -13,6 +13,7 @@
 #include "rt/input/Accelerometer.h"
 #include "rt/input/InputRouter.h"
 #include "rt/log/Log.h"
+#include "rt/render/BandPool.h"
 #include "rt/render/Renderer.h"
 #include "rt/time/Clock.h"
 #include "rt/time/FramePump.h"
@@ -36,6 +37,7 @@ Application::Application(std::unique_ptr<Backend> backend, const RuntimeOptions&
   Clock::setMode(backend_->realTime() ? Clock::Mode::Real : Clock::Mode::Virtual);
   Clock::reset();
   random().seed(options.seed ? *options.seed : headless() ? 0 : std::random_device{}());
+  if (options.renderThreads) setRenderThreads(*options.renderThreads);
 
   NativeApplication& app = NativeApplication::nativeApplication();
   app.clearExitRequest();

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "rt/render/BandPool.h"
+
 namespace rt {
 namespace {
 
@@ -61,6 +63,12 @@ const std::map<std::string, Setter>& valueOptions() {
          std::uint64_t seed = 0;
          if (!parseWhole(v, seed)) badValue(opt, v, "a whole number from 0");
          o.seed = seed;
+       }},
+      {"--render-threads",
+       [](RuntimeOptions& o, const std::string& opt, const std::string& v) {
+         int threads = 0;
+         if (!parseWhole(v, threads) || threads < 1 || threads > kMaxRenderThreads) badValue(opt, v, "1 to 8 threads");
+         o.renderThreads = threads;
        }},
       {"--server",
        [](RuntimeOptions& o, const std::string& opt, const std::string& v) {
@@ -127,6 +135,7 @@ std::string usageText() {
          "  --log PATH            append every log line to PATH\n"
          "  --sim PATH            simulated device description (JSON)\n"
          "  --server URL          base address of the maker's servers\n"
+         "  --render-threads N    threads that draw each frame, 1 to 8 (default: the cores, at most 8)\n"
          "  --help                this text\n";
 }
 

@@ -32,11 +32,22 @@ struct Walk {
 
 void walk(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& clip, Walk& w, bool isRoot);
 
+// Whether the object's own drawing lies wholly off the target or outside the clip, so it need
+// not even be rasterised (unknown bounds count as on screen).
+bool offScreen(const DisplayObject& o, const Matrix& m, const Rectangle& clip, const Walk& w) {
+  if (w.cull.isEmpty()) return false;
+  Rectangle local = o.contentBounds(true);
+  if (local.isEmpty()) return false;
+  Rectangle reach = m.transformRect(local);
+  reach.inflate(2, 2);  // raster margins and filtering
+  return !reach.intersects(w.cull) || (!clip.isEmpty() && !reach.intersects(clip));
+}
+
 // The object's own raster and its children, without its filters and mask.
 void walkContents(DisplayObject& o, const Matrix& m, const ColorTransform& ct, const Rectangle& clip, Walk& w) {
   RenderRequest request{m, matrixScale(m), w.quality};
   ContentRaster raster;
-  if (o.renderContent(request, raster) && raster.surface) {
+  if (!offScreen(o, m, clip, w) && o.renderContent(request, raster) && raster.surface) {
     DrawItem item;
     item.transform = raster.placement * m;
     item.repeat = raster.repeat;

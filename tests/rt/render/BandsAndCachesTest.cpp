@@ -124,6 +124,9 @@ TEST_F(Caches, AShapeIsRasterisedAgainOnlyWhenItsLookOrScaleStepChanges) {
   EXPECT_EQ(rastersFor(scale(1.2), vector), 0u) << "within the scale step";
   EXPECT_EQ(rastersFor(scale(1.3), vector), 1u) << "past the scale step";
   EXPECT_EQ(rastersFor(scale(1.1), vector), 0u) << "back within a quarter of 1.3";
+  EXPECT_EQ(rastersFor([&] { shape->setX(500); shape->graphics().drawRect(0, 0, 5, 5); }, vector), 0u)
+      << "changed while off screen";
+  EXPECT_EQ(rastersFor([&] { shape->setX(0); }, vector), 1u) << "back on screen";
 }
 
 TEST_F(Caches, TintsAndTextAreRedoneOnlyWhenTheyChange) {
