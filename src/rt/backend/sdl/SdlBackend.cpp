@@ -72,8 +72,8 @@ class SdlBackend : public Backend {
 
   WindowId openWindow(const std::string& title, int width, int height, bool resizable) override {
     Uint32 flags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0) | SDL_WINDOW_UTILITY;
-    // At the screen's top-left corner rather than centred over the main window.
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), 0, 0, width, height, flags);
+    auto [x, y] = besideMainWindow(width);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
     if (!window) {
       rt::log(std::string("cannot open a window: ") + SDL_GetError());
       return -1;
@@ -98,6 +98,24 @@ class SdlBackend : public Backend {
   }
 
  private:
+  // Where a new window of this width goes so that it stands beside the main window, not over it:
+  // to the main window's right, else its left; when the screen is too narrow for either, both
+  // windows move so that they stand side by side, centred, or as near to that as the screen allows.
+  std::pair<int, int> besideMainWindow(int width) {
+    SDL_Window* main = find(0);
+    if (!main) return {0, 0};
+    int mainX = 0, mainY = 0, mainW = 0, mainH = 0;
+    SDL_GetWindowPosition(main, &mainX, &mainY);
+    SDL_GetWindowSize(main, &mainW, &mainH);
+    int screenW = screenSize().width;
+    int y = std::max(0, mainY);
+    if (mainX + mainW + width <= screenW) return {mainX + mainW, y};
+    if (mainX - width >= 0) return {mainX - width, y};
+    int left = std::max(0, (screenW - mainW - width) / 2);
+    SDL_SetWindowPosition(main, left + width, mainY);
+    return {left, y};
+  }
+
   SDL_Window* find(WindowId id) const {
     auto found = windows_.find(id);
     return found == windows_.end() ? nullptr : found->second;
