@@ -9,6 +9,7 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/text/TextField.h"
 
 namespace rt::testsupport {
 namespace {
@@ -100,6 +101,19 @@ void buildReferenceScene(Stage& stage) {
   tintedInside->setColorTransform(offsets);
   faded->addChild(tintedInside);
   stage.addChild(faded);
+
+  // A text field on a cyan background: one red full-block glyph, whose ink covers the middle of
+  // its cell whatever the face's exact metrics.
+  auto text = std::make_shared<TextField>();
+  text->setX(175);
+  text->setY(100);
+  text->setWidth(50);
+  text->setHeight(34);
+  text->setBackground(true);
+  text->setBackgroundColor(0x00FFFF);
+  text->setDefaultTextFormat(TextFormat{.font = "DejaVu Sans", .size = 24, .color = 0xFF0000});
+  text->setText("\u2588\u2588");
+  stage.addChild(text);
 }
 
 const std::vector<Probe>& referenceProbes() {
@@ -137,6 +151,10 @@ const std::vector<Probe>& referenceProbes() {
       {"offset colour transform", 30, 215, 0xA44E80, 1},
       // the same at alpha 128 over white: 164*128/255 + 127, ...
       {"offset transform at half alpha", 80, 215, 0xD1A6BF, 2},
+      // the box is filled with the background; below the line there is no ink
+      {"text field background below the line", 200, 131, 0x00FFFF, 0},
+      {"text ink", 184, 116, 0xFF0000, 0},
+      {"right of the text", 222, 116, 0x00FFFF, 0},
   };
   return probes;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's reference scene, shared by the in-process render tests and the in-window
 // comparison: nested rotated containers, bitmaps with alpha, nearest-scaled pixels, gradients,
-// a drop shadow and colour transforms with offsets, on a 320x240 white stage. Each probe gives a
+// a drop shadow, colour transforms with offsets and a text field, on a 320x240 white stage. Each probe gives a
 // stage pixel and the colour worked out by hand.
 #include <cstdint>
 #include <memory>
