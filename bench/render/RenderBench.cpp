@@ -54,6 +54,10 @@ void paintBand(const PlayScene& scene, const rt::SurfaceRef& target, const rt::B
   cairo_paint(cr);
   for (const PlayScene::Quad& q : scene.quads()) {
     double w = q.source.width(), h = q.source.height();
+    rt::Rectangle reach = q.toScreen.transformRect({0, 0, w, h});
+    if (!q.repeat && (reach.bottom() + 1 < rows.top || reach.top() - 1 > rows.bottom || reach.right() < 0 ||
+                      reach.left() > target.width()))
+      continue;
     cairo_pattern_t* p = cairo_pattern_create_for_surface(q.source.get());
     cairo_pattern_set_filter(p, q.smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     if (q.repeat) {
@@ -62,12 +66,6 @@ void paintBand(const PlayScene& scene, const rt::SurfaceRef& target, const rt::B
       cairo_set_source(cr, p);
       cairo_paint(cr);
     } else {
-      rt::Rectangle reach = q.toScreen.transformRect({0, 0, w, h});
-      if (reach.bottom() + 1 < rows.top || reach.top() - 1 > rows.bottom || reach.right() < 0 ||
-          reach.left() > target.width()) {
-        cairo_pattern_destroy(p);
-        continue;
-      }
       cairo_save(cr);
       cairo_rectangle(cr, std::floor(reach.x) - 1, std::floor(reach.y) - 1, std::ceil(reach.width) + 2,
                       std::ceil(reach.height) + 2);
@@ -105,14 +103,27 @@ Result measure(int width, int height, int threads) {
   std::vector<double> tree, walk, raw;
   for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
     scene.advance(frame);
-    auto start = Clock::now();
-    renderer.beginRender(*stage, treeTarget);
-    double walked = msSince(start);
-    renderer.finishRender();
-    double drawn = msSince(start);
-    start = Clock::now();
-    paintRaw(scene, rawTarget);
-    double painted = msSince(start);
+    double walked = 0, drawn = 0, painted = 0;
+    auto drawTree = [&] {
+      auto start = Clock::now();
+      renderer.beginRender(*stage, treeTarget);
+      walked = msSince(start);
+      renderer.finishRender();
+      drawn = msSince(start);
+    };
+    auto drawRaw = [&] {
+      auto start = Clock::now();
+      paintRaw(scene, rawTarget);
+      painted = msSince(start);
+    };
+    // Each goes first every other frame, so neither always inherits the other's warm caches.
+    if (frame % 2) {
+      drawTree();
+      drawRaw();
+    } else {
+      drawRaw();
+      drawTree();
+    }
     if (frame < kWarmUpFrames) continue;
     tree.push_back(drawn);
     walk.push_back(walked);
