@@ -37,13 +37,17 @@ TEST_F(RenderThreads, APlaySceneIsTheSameBytesOnAnyNumberOfThreads) {
   Rectangle window{-100.25, -80.5, 190.5, 170.75};
   stage->getChildAt(1)->setScrollRect(&window);
   Renderer renderer;
-  for (int frame : {0, 7, 31}) {
-    scene.advance(frame);
-    setRenderThreads(1);
-    auto one = renderer.renderToBitmap(*stage);
-    for (int threads : {2, 3, 8}) {
-      setRenderThreads(threads);
-      EXPECT_TRUE(sameBytes(*one, *renderer.renderToBitmap(*stage))) << threads << " threads, frame " << frame;
+  for (StageQuality quality : {StageQuality::High, StageQuality::Best, StageQuality::Low}) {
+    stage->setQualityLevel(quality);
+    for (int frame : {0, 7, 31}) {
+      scene.advance(frame);
+      setRenderThreads(1);
+      auto one = renderer.renderToBitmap(*stage);
+      for (int threads : {2, 3, 8}) {
+        setRenderThreads(threads);
+        EXPECT_TRUE(sameBytes(*one, *renderer.renderToBitmap(*stage)))
+            << threads << " threads, frame " << frame << ", quality " << int(quality);
+      }
     }
   }
 }
