@@ -1,5 +1,8 @@
 #include "game/boot/SaveData.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "GameFixture.h"
 #include "rt/app/RuntimeOptions.h"
 #include "rt/log/Log.h"
@@ -50,6 +53,29 @@ TEST_F(SaveData, ProgressUnlocksDetailTiltAndEditorSlotsSurviveARestart) {
   EXPECT_EQ(rt::Value(g->UNLOCKED_ITEMS).toString(), "FK51,DXXI,SPITFIRE");
   EXPECT_EQ(rt::Value(g->editorSlot(3)).toString(), "GERMANY,clouds2.png,NIGHT,P51,PLAYER,10,20");
   EXPECT_FALSE(g->editorSlot(4));
+}
+
+TEST_F(SaveData, ProgressSurvivesARestartOfTheProcess) {
+  // The save is made by another process that then ends: only what reached the disk comes back.
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    progressInMemory();
+    SAVE_GAME(*g, true, true);
+    ::_exit(0);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  restart();
+  g->ACCELEROMETER_SUPPORTED2 = true;
+  LOAD_GAME(*g);
+  EXPECT_EQ(g->CINEMATICS_CNT, 30);
+  EXPECT_EQ(g->CREDITS, 450);
+  EXPECT_EQ(g->DETAIL, "HIGH");
+  EXPECT_TRUE(g->ACCELEROMETER_SUPPORTED);
+  EXPECT_EQ(rt::Value(g->UNLOCKED_ITEMS).toString(), "FK51,DXXI,SPITFIRE");
+  EXPECT_EQ(rt::Value(g->editorSlot(3)).toString(), "GERMANY,clouds2.png,NIGHT,P51,PLAYER,10,20");
 }
 
 TEST_F(SaveData, ASaveWithoutProgressKeepsTheStoredProgress) {
