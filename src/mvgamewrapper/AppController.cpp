@@ -4,6 +4,7 @@
 #include "mvgamewrapper/MVGameWrapper.h"
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/TestHarness.h"
+#include "placeholders/advertising/AdNetworks.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/NativeApplication.h"
@@ -233,7 +234,14 @@ void AppController::activateGame() {
 }
 
 void AppController::showMoreGames(const std::string& catName, const std::string& newBaseUrl) {
-  if (ALSettings::has("hua")) textDebug("Hua not active.  Showing regular more games.");
+  if (ALSettings::has("hua")) {
+    try {
+      advertising::showHualeMoreGames();
+      return;
+    } catch (const std::exception&) {
+      textDebug("Hua not active.  Showing regular more games.");
+    }
+  }
   showingMoreGames_ = true;
   std::weak_ptr<bool> alive = alive_;
   auto close = std::make_shared<ui::InlineCommand>("Close", rt::Fn([this, alive](const rt::Args&) {

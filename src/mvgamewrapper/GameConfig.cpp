@@ -43,7 +43,8 @@ void GameConfig::loadVariables(std::string_view var) {
 }
 
 std::string GameConfig::replaceText(std::string text) {
-  // Variables that refer to each other in a ring, or that grow with each pass, end here.
+  // A value holding its own reference would grow without end; a ring of variables is caught by
+  // the texts already seen; the pass limit bounds whatever grows through other variables.
   constexpr int kMaxPasses = 1000;
   std::set<std::string> seen;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
@@ -52,8 +53,10 @@ std::string GameConfig::replaceText(std::string text) {
     if (open == std::string::npos || close == std::string::npos || close < open) return text;
     std::string reference = text.substr(open, close - open + 1);
     std::string name = reference.substr(1, reference.size() - 2);
+    std::string value = get(name).value_or("null");
+    if (value.find(reference) != std::string::npos) return text;
     std::string replaced = text;
-    replaced.replace(open, reference.size(), get(name).value_or("null"));
+    replaced.replace(open, reference.size(), value);
     if (replaced == text || !seen.insert(text).second) return text;
     text = std::move(replaced);
   }

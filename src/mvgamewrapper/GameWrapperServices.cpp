@@ -332,7 +332,7 @@ std::vector<std::string> GameWrapper::packageList() {
   } catch (const std::exception&) {
   }
   textDebug("error getting package");
-  // Until the next loss of focus the fallback list keeps answering.
+  // Never no list: the fallback answers now and the device is asked again next time.
   packageCache_.reset();
   checkForPackages = true;
   return fallbackPackages_;

@@ -121,10 +121,15 @@ TEST_F(GameConfigTest, ReplaceTextExpandsAndAlwaysEnds) {
       {"} before {name}", "} before {name}"},
       {"{self}", "{self}"},
       {"{ping}", "{ping}"},
+      {"{grow}", "{grow}"},
+      {"{name} {grow}", "Ace {grow}"},
+      {"{name} } {name}", "Ace } {name}"},
   };
   for (const auto& c : cases) EXPECT_EQ(GameConfig::replaceText(c.text), c.expected) << c.text;
-  // A value that doubles itself stops after a bounded number of passes.
-  EXPECT_FALSE(GameConfig::replaceText("{grow}").empty());
+  // A value that grows through another variable stops after a bounded number of passes.
+  GameConfig::set("a", "x{b}");
+  GameConfig::set("b", "{a}");
+  EXPECT_TRUE(GameConfig::replaceText("{a}").starts_with("xx"));
 }
 
 }  // namespace

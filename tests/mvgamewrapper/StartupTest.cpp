@@ -340,6 +340,16 @@ TEST_F(StartupTest, MoreGamesPageShowsTheInternetTextWhenItCannotLoadAndLinksLea
   step();
 }
 
+TEST_F(StartupTest, AnInactiveHualeSdkFallsBackToTheRegularMoreGamesPage) {
+  start(kDesktop + setting("spl", "false") + setting("hua", ""), 1500);
+  controller().showMoreGames();
+  EXPECT_EQ(countLogged("Hua not active.  Showing regular more games."), 1u);
+  EXPECT_TRUE(controller().showingMoreGames());
+  EXPECT_NE(controller().moreGamesShim(), nullptr);
+  controller().closeMoreGames();
+  step();
+}
+
 TEST_F(StartupTest, MoreGamesPageShowsItsPictureWithoutMoreGamesPages) {
   start(setting("ctx", "ark") + setting("spl", "false"), 1500);
   controller().showMoreGames();

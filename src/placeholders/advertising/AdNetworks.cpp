@@ -38,6 +38,7 @@ std::shared_ptr<AdNetworkBase> AppNextAd() { return make("appnext", StandInAdNet
 std::shared_ptr<AdNetworkBase> LoopMeAd() { return make("loopme", StandInAdNetwork::Interstitial); }
 std::shared_ptr<AdNetworkBase> TestRewardVideoAd() { return make("testRewardVideoAd", StandInAdNetwork::Reward); }
 std::shared_ptr<AdNetworkBase> HualeAd() { return make("huale", StandInAdNetwork::Interstitial); }
+void showHualeMoreGames() { throw rt::Error("The Huale SDK is not active."); }
 std::shared_ptr<AdNetworkBase> XplodeAd() { return make("xplode", StandInAdNetwork::Interstitial); }
 std::shared_ptr<AdNetworkBase> AdBudizAd() { return make("adbudiz", StandInAdNetwork::Interstitial); }
 std::shared_ptr<AdNetworkBase> FuseBoxAd() { return make("fusebox", StandInAdNetwork::Interstitial); }

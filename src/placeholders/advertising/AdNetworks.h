@@ -29,6 +29,8 @@ std::shared_ptr<AdNetworkBase> AppNextAd();
 std::shared_ptr<AdNetworkBase> LoopMeAd();
 std::shared_ptr<AdNetworkBase> TestRewardVideoAd();
 std::shared_ptr<AdNetworkBase> HualeAd();
+// The Huale SDK's own more-games page; the stand-in has no SDK and throws, as an inactive SDK does.
+void showHualeMoreGames();
 std::shared_ptr<AdNetworkBase> XplodeAd();
 std::shared_ptr<AdNetworkBase> AdBudizAd();
 std::shared_ptr<AdNetworkBase> FuseBoxAd();
