@@ -337,8 +337,7 @@ void GameWrapper::onGameApiEvent(const std::string& command, const std::string& 
     textDebug("Log From API:Custom Command:" + text);
     log("API log:Custom Command:" + text, 0);
     if (text == "show3rdpartyad") showAdvertisement("gameEndScreen");
-    if (text == "incrementRateBox" && MVGameWrapper::instance && MVGameWrapper::instance->useRateBox)
-      RatePrompt::incrementEventCount();
+    if (text == "incrementRateBox" && RatePrompt::component().isSupported()) RatePrompt::incrementEventCount();
   } else if (command == "mvChangeProfile") {
     log("Change profile command received.", 0);
   } else if (command == "mvReceiveStat") {

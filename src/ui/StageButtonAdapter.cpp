@@ -12,10 +12,10 @@ StageButtonAdapter::StageButtonAdapter(std::shared_ptr<rt::DisplayObject> button
   std::weak_ptr<bool> alive = alive_;
   click_ = rt::Handler([this, alive](rt::Event& click) {
     if (alive.expired() || !command_) return;
-    auto command = command_;
+    auto command = command_;  // the command may dispose of this adapter
+    command->execute();
     click.preventDefault();
     click.stopImmediatePropagation();
-    command->execute();
   });
   button_->addEventListener(rt::MouseEvent::CLICK, click_);
 }

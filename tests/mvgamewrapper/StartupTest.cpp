@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -442,6 +443,16 @@ TEST_F(PlatformStartupTest, RatePromptAndTheTestNotificationAreSetUpWhenOffered)
   EXPECT_EQ(rate.back(), "incrementEventCount");
   advanceMs(30000);
   expectInOrder({"OnNotification", "notificationReceived: Come back!/ Hey, you should come play some more. /"});
+}
+
+TEST_F(PlatformStartupTest, IncrementRateBoxCountsWheneverThePlatformOffersThePrompt) {
+  start(kDesktop + setting("spl", "false"), 1500);
+  EXPECT_FALSE(document->useRateBox);
+  step(2);
+  game().call("send", {"customCommand", "incrementRateBox"});
+  auto rate = calls("skyrend.platform.rateprompt");
+  EXPECT_EQ(std::count(rate.begin(), rate.end(), "incrementEventCount"), 1);
+  EXPECT_EQ(std::count(rate.begin(), rate.end(), "setup"), 0);
 }
 
 }  // namespace
