@@ -5,6 +5,8 @@
 #include "rt/display/BitmapData.h"
 #include "rt/text/TextField.h"
 
+#include <string>
+
 namespace skyrend {
 namespace {
 
@@ -41,6 +43,36 @@ class Slides : public GameFixture {
   }
   std::shared_ptr<rt::Sprite> box;
 };
+
+TEST_F(Slides, TheRecordStartsAtTheObjectsPositionAndTargetsItsPlaceOrAnEdge) {
+  struct Case {
+    const char* direction;
+    const char* edge;
+    double jumpX, jumpY;      // where the object stands after the start
+    double targetX, targetY;  // where the slide ends
+  };
+  // The box is 100 x 50 at (40, 30) on an 800 x 480 stage.
+  const Case cases[] = {
+      {"IN", "LEFT", -100, 30, 40, 30},  {"IN", "RIGHT", 800, 30, 40, 30},  {"IN", "TOP", 40, -50, 40, 30},
+      {"IN", "BOTTOM", 40, 480, 40, 30}, {"OUT", "LEFT", 40, 30, -100, 30}, {"OUT", "RIGHT", 40, 30, 800, 30},
+      {"OUT", "TOP", 40, 30, 40, -50},   {"OUT", "BOTTOM", 40, 30, 40, 480},
+  };
+  for (const auto& c : cases) {
+    box->setX(40);
+    box->setY(30);
+    TRANSITION_SLIDEIN(*g, box, c.direction, c.edge, [] {});
+    rt::Value record = g->TRANSITIONS_ARRAY->back();
+    std::string name = std::string(c.direction) + " " + c.edge;
+    EXPECT_EQ(box->x(), c.jumpX) << name;
+    EXPECT_EQ(box->y(), c.jumpY) << name;
+    EXPECT_EQ(record.get("TRNSTN_ORG_X"), rt::Value(40)) << name;
+    EXPECT_EQ(record.get("TRNSTN_ORG_Y"), rt::Value(30)) << name;
+    EXPECT_EQ(record.get("TRNSTN_TARGET_X"), rt::Value(c.targetX)) << name;
+    EXPECT_EQ(record.get("TRNSTN_TARGET_Y"), rt::Value(c.targetY)) << name;
+    EXPECT_EQ(record.get("TRNSTN_SPEED"), rt::Value(3)) << name;
+    TRANSITIONS_KILL_ALL(*g);
+  }
+}
 
 TEST_F(Slides, InFromTheRightSlowsDownToItsPlace) {
   int done = 0;

@@ -30,7 +30,7 @@ Step balloon(const char* rival1, const char* player, const char* rival2, const c
              const char* weather, const char* time, int battle) {
   return [=](GameRoot& g) {
     g.BALLOON_BATTLE_CAMPAIGN = true;
-    // The story's rocket hint follows the steering mode in force when the script was built.
+    // The story's rocket hint follows the steering mode in force when the battle starts.
     CREATE_BALLOON_BATTLE(g, rival1, player, rival2, rival3, location, weather, time,
                           stories::balloonStory(battle, g.ACCELEROMETER_SUPPORTED), true);
   };

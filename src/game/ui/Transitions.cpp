@@ -34,7 +34,9 @@ void TRANSITION_SLIDEIN(GameRoot& g, const std::shared_ptr<rt::DisplayObject>& o
   TRANSITION_SETUP(g);
   rt::Stage* stage = g.stage();
   double stageW = stage ? stage->stageWidth() : g.STAGEWIDTH, stageH = stage ? stage->stageHeight() : g.STAGEHEIGHT;
-  double tx = object->x(), ty = object->y();
+  // Target and start are both where the object stands now; then one of them moves out of sight.
+  const double ox = object->x(), oy = object->y();
+  double tx = ox, ty = oy;
   double outX = edge == "LEFT" ? -object->width() : stageW, outY = edge == "TOP" ? -object->height() : stageH;
   bool horizontal = edge == "LEFT" || edge == "RIGHT";
   if (direction == "IN") {
@@ -49,8 +51,8 @@ void TRANSITION_SLIDEIN(GameRoot& g, const std::shared_ptr<rt::DisplayObject>& o
                                 {"TRNSTN_TYPE", "SLIDE_IN_OUT"},
                                 {"TRNSTN_TARGET_X", tx},
                                 {"TRNSTN_TARGET_Y", ty},
-                                {"TRNSTN_ORG_X", object->x()},
-                                {"TRNSTN_ORG_Y", object->y()},
+                                {"TRNSTN_ORG_X", ox},
+                                {"TRNSTN_ORG_Y", oy},
                                 {"TRNSTN_IN_OUT", direction},
                                 {"TRNSTN_FROM", edge},
                                 {"TRNSTN_SPEED", speed},
