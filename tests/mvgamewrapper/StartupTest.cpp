@@ -12,6 +12,7 @@
 #include "mvgamewrapper/MultiAppController.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/playerservices/Services.h"
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/event/KeyboardEvent.h"
 #include "rt/module/Loader.h"
@@ -190,6 +191,65 @@ TEST_F(StartupTest, PickerChildNamesFollowTheirConventions) {
   EXPECT_EQ(countLogged("Error: btn_showpage is btn of type showpage but does not have a page number."), 1u);
   EXPECT_EQ(ps::recorderOf<ps::OverlayManager>().asked.back(), "checkOverlaysWithGameLocation main_menu");
   EXPECT_FALSE(page->getChildByName("btn_loadgame_")->hasEventListener("click"));
+}
+
+TEST_F(StartupTest, PickerButtonsBindByTheirFullNameAndMalformedNamesSayWhatIsMissing) {
+  start(kDesktop + setting("mod", "multi"), 2000);
+  auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
+  struct Case {
+    const char* name;
+    bool bound;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"btn_loadgame_cloudhop", true, nullptr},
+      {"btn_showpage_3", true, nullptr},
+      {"btn_showNextAd", true, nullptr},
+      {"btn_moregamescategory_puzzle", true, nullptr},
+      {"btn_moregamescategory", false,
+       "Error: btn_moregamescategory is btn of type moregamescategory but does not have the category name.  Format "
+       "should be btn_moregamescategory_[categoryname]"},
+      {"btn_moregames_ignored", true, nullptr},
+      {"btn_quit", true, nullptr},
+      {"btn_openapppurchasepage_com.morvane.cloudhop", true, nullptr},
+      {"btn_openapppurchasepage", false,
+       "Error: btn_openapppurchasepage is btn of type openAppPurchasePage but does not have the app name.  Format "
+       "should be btn_openapppurchasepage_[appname]"},
+      {"content_ad300x250", false,
+       "Error: content_ad300x250 is an game ad but does not have all the needed information.  Format should be "
+       "content_ad300x250_{type}"},
+      {"btn_other_thing", false, nullptr},
+      {"Btn_quit", false, nullptr},
+      {"btn_Quit", false, nullptr},
+  };
+  auto page = std::make_shared<rt::Sprite>();
+  auto first = std::make_shared<rt::Sprite>();
+  first->setName("background");
+  page->addChild(first);
+  for (const auto& c : cases) {
+    auto child = std::make_shared<rt::Sprite>();
+    child->setName(c.name);
+    page->addChild(child);
+  }
+  std::size_t errorsBefore = countLogged("Error: ");
+  multi.readChildren(*page);
+  std::size_t expectedErrors = 0;
+  for (const auto& c : cases) {
+    EXPECT_EQ(page->getChildByName(c.name)->hasEventListener("click"), c.bound) << c.name;
+    if (c.error) {
+      EXPECT_EQ(countLogged(c.error), 1u) << c.name;
+      ++expectedErrors;
+    }
+  }
+  EXPECT_EQ(countLogged("Error: ") - errorsBefore, expectedErrors);
+  // The quit button leaves the application.
+  auto quit = std::static_pointer_cast<rt::Sprite>(page->getChildByName("btn_quit"));
+  quit->graphics().beginFill(0, 1);
+  quit->graphics().drawRect(0, 0, 20, 20);
+  harness->stage().addChild(page);
+  harness->press(*quit);
+  EXPECT_TRUE(rt::NativeApplication::nativeApplication().exitRequested());
+  harness->stage().removeChild(page.get());
 }
 
 TEST_F(StartupTest, FocusLossPausesOnceAndARetunOfFocusResumesAfter250ms) {
