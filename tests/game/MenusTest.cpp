@@ -74,6 +74,39 @@ TEST_F(Menus, SixButtonsWithoutAnAccelerometer) {
   EXPECT_EQ(button("QUIT")->y(), 157);
 }
 
+TEST_F(Menus, SensitivityOpensTheSliderOverTheHiddenMenuAndOkBringsTheMenuBack) {
+  PAUSE_GAME(*g);
+  press("SENSITIVITY");
+  ASSERT_TRUE(g->SLIDERBOX);
+  EXPECT_EQ(g->SLIDERBOX->parent(), g->CONTAINER.get());
+  EXPECT_TRUE(g->BLACK_MC->visible());
+  EXPECT_FALSE(g->PAUSE_MC->visible());
+  EXPECT_FALSE(g->PAUSE_MEN->visible());
+  press("OK");
+  EXPECT_FALSE(g->SLIDERBOX);
+  EXPECT_TRUE(g->PAUSE_MC->visible());
+  EXPECT_TRUE(g->PAUSE_MEN->visible());
+  EXPECT_TRUE(g->PAUSE);
+  EXPECT_EQ(globalVolume(), 0);
+}
+
+TEST_F(Menus, ChangeControlsSwitchesTheModeResumesAndRebuildsTheControls) {
+  g->ACCELEROMETER_SUPPORTED = true;
+  g->SET_CROSSHAIR = true;
+  PAUSE_GAME(*g);
+  press("CHANGE CONTROLS");
+  EXPECT_FALSE(g->ACCELEROMETER_SUPPORTED);
+  EXPECT_FALSE(g->PAUSE);
+  EXPECT_FALSE(g->PAUSE_MC);
+  EXPECT_EQ(globalVolume(), 1);
+  EXPECT_TRUE(g->TABLET_CONTROL1 && g->TABLET_CONTROL2);  // the two steering buttons
+  PAUSE_GAME(*g);
+  press("CHANGE CONTROLS");
+  EXPECT_TRUE(g->ACCELEROMETER_SUPPORTED);
+  EXPECT_TRUE(g->TABLET_CONTROL1);  // the fire area
+  EXPECT_FALSE(g->TABLET_CONTROL2);
+}
+
 TEST_F(Menus, ADetailButtonMovesTheMarkAndAppliesThePlayQualityAtOnce) {
   rt::Handler mainLoop([](rt::Event&) {});
   stage().addEventListener(rt::Event::ENTER_FRAME, mainLoop);
@@ -336,6 +369,30 @@ TEST_F(BackKey, ClosesAnOpenSliderWithoutStoringIt) {
   EXPECT_EQ(g->slider_sensitivity, 1);
   press("NO");
   EXPECT_FALSE(harness().findByText("OK"));
+}
+
+TEST_F(BackKey, OverThePowerUpShopThenNoLeavesTheShopOpenAndRunsTheLevel) {
+  g->BUY_POWERUPS_SCREEN = std::make_shared<rt::Sprite>();
+  g->CONTAINER->addChild(g->BUY_POWERUPS_SCREEN);
+  g->PAUSE = true;
+  backKey();
+  press("NO");
+  EXPECT_FALSE(g->PAUSE);
+  EXPECT_EQ(g->BUY_POWERUPS_SCREEN->parent(), g->CONTAINER.get());
+  EXPECT_EQ(globalVolume(), 1);
+}
+
+TEST_F(BackKey, ASecondPressReplacesTheQuestionWithANewOne) {
+  backKey();
+  auto first = g->ON_CLOSE_MC;
+  backKey();
+  EXPECT_NE(g->ON_CLOSE_MC, first);
+  EXPECT_FALSE(first->parent());
+  EXPECT_EQ(question(), "EXIT GAME?");
+  press("NO");
+  EXPECT_FALSE(harness().findByText("EXIT GAME?"));
+  EXPECT_FALSE(g->PAUSE);
+  EXPECT_EQ(globalVolume(), 1);
 }
 
 TEST_F(BackKey, OtherKeysAreLeftAlone) {
