@@ -23,6 +23,7 @@
 #include "rt/time/Timeout.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace morvane::mvgamewrapper {
 namespace {
@@ -249,7 +250,7 @@ void MVGameWrapper::delayedStartup() {
     textDebug("Single.");
     appController = std::make_shared<SingleAppController>(stage, ctx);
   }
-  if (pendingDsoOutcome_) tellWrapperAboutDSO(*pendingDsoOutcome_);
+  for (bool synced : std::exchange(pendingDsoOutcomes_, {})) tellWrapperAboutDSO(synced);
   try {
     bool audio = AudioEnhancement::component().isSupported();
     if (audio) AudioEnhancement::enable();
@@ -329,10 +330,9 @@ void MVGameWrapper::onDSOOffline() {
 
 void MVGameWrapper::tellWrapperAboutDSO(bool synced) {
   if (!appController) {
-    pendingDsoOutcome_ = synced;
+    pendingDsoOutcomes_.push_back(synced);
     return;
   }
-  pendingDsoOutcome_.reset();
   if (synced) appController->gameWrapper->onDSOReady();
   else appController->gameWrapper->onDSOFailed();
 }

@@ -5,9 +5,9 @@
 // the host's globals and its one log.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mvgamewrapper/AppContext.h"
 #include "rt/display/Sprite.h"
@@ -70,7 +70,7 @@ class MVGameWrapper : public rt::Sprite {
   bool screenLog_ = false;
   std::shared_ptr<rt::TextField> logBox_;
   std::shared_ptr<rt::TextField> loadingText_;
-  std::optional<bool> pendingDsoOutcome_;
+  std::vector<bool> pendingDsoOutcomes_;  // synced (true) or offline, held until the controller exists
   std::uint32_t delayedTimer_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

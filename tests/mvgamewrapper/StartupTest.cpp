@@ -11,6 +11,7 @@
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/MultiAppController.h"
 #include "placeholders/advertising/AdManagers.h"
+#include "placeholders/playerservices/DeviceSharedObject.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
@@ -134,6 +135,37 @@ TEST_F(StartupTest, AnEarlyDeviceSharedObjectOutcomeWaitsForTheController) {
   // The stand-in goes offline on the first turn, long before the controller exists.
   expectInOrder({"DSO is offline.  Dumping values.", "Game Wrapper Created.", "GameWrapper::onDSOFailed"});
   EXPECT_TRUE(controller().gameWrapper->dsoReady);
+}
+
+TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTheOverlays) {
+  document = std::make_shared<mw::MVGameWrapper>(
+      morvane::test::descriptorWith(setting("ctx", "amazon") + setting("dso", "coins,50;level,1")));
+  harness->stage().addChild(document);
+  auto dso = ps::DeviceSharedObject::instance();
+  ASSERT_NE(dso, nullptr);
+  const std::string location = "air.com.morvane.skyrend_message";
+  (*dso->data())["level"] = "7";
+  (*dso->data())[location] = "summer";
+  rt::Event synced(ps::DeviceSharedObject::SYNCED);
+  dso->dispatchEvent(synced);
+  EXPECT_EQ(dso->data()->at("coins").toString(), "50");
+  EXPECT_EQ(dso->data()->at("level").toString(), "7");
+  EXPECT_EQ(dso->data()->at(location).toString(), "complete");
+  expectInOrder({"DSO is ready.  Check for any default variables.", "Found dso default values",
+                 "Variable:coins does not exist yet.  Setting default value of :50",
+                 "Variable:level already exists. With a value of:7", "Checking for:" + location,
+                 "Message of:summer"});
+  auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "checkOverlaysWithGameLocation summer"), asked.end());
+  // Without dbg the contents are not dumped; later syncs are not heard.
+  EXPECT_EQ(countLogged("coins: 50"), 0u);
+  dso->dispatchEvent(synced);
+  EXPECT_EQ(countLogged("DSO is ready."), 1u);
+  // Both outcomes came before the controller (the stand-in goes offline too): the wrapper hears
+  // of them in their order once the controller exists.
+  advanceMs(1500);
+  expectInOrder({"DSO is offline.  Dumping values.", "Game Wrapper Created.", "GameWrapper::onDSOReady",
+                 "GameWrapper::onDSOFailed"});
 }
 
 TEST_F(StartupTest, MultiModeShowsThePickerAndItsGameButtonsStartGames) {

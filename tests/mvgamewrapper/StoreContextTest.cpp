@@ -8,6 +8,7 @@
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/AppContext.h"
 #include "mvgamewrapper/HostLog.h"
+#include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/PlatformType.h"
 #include "mvgamewrapper/urlHandlers/URLHandlers.h"
 
@@ -172,6 +173,27 @@ TEST_F(LinkHandlerTest, EachHandlerRecordsAndRoutesAsItsStoreWants) {
       EXPECT_TRUE(recordedStat6(apis::encodeURIComponent(url.rest)));
     }
     EXPECT_EQ(opened, c.opensSystem ? std::vector<std::string>{c.link} : std::vector<std::string>{});
+  }
+}
+
+TEST(MoreGamesAddressTest, BaseVersionPlatformGameAndDeveloperEachGetASegment) {
+  struct Case {
+    const char* base;
+    int platform;
+    std::optional<std::string> developer;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"https://m.example", PlatformType::GOOGLEPLAY, "default", "https://m.example/v/2/googleplay/A/"},
+      {"https://m.example", PlatformType::GOOGLEPLAY, std::nullopt, "https://m.example/v/2/googleplay/A/null/"},
+      {"https://m.example", PlatformType::MOBILE8, "studio", "https://m.example/v/2/mobile8/A/studio/"},
+      {"https://m.example/", PlatformType::DESKTOP, "Default", "https://m.example//v/2/desktop/A/Default/"},
+  };
+  for (const auto& c : cases) {
+    AppContext context;
+    context.platform = c.platform;
+    context.developer = c.developer;
+    EXPECT_EQ(mw::MoreGamesShim::createUrl(c.base, context, "A"), c.expected) << c.base;
   }
 }
 
