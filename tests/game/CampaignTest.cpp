@@ -3,6 +3,11 @@
 #include "GameFixture.h"
 #include "game/tables/Airplanes.h"
 #include "game/tables/Missions.h"
+#include "game/tables/Stories.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace skyrend {
 namespace {
@@ -15,6 +20,119 @@ class Campaign : public GameFixture {
     BUILD_CINEMATS(*g);
   }
 };
+
+// The script as the campaign plays it: date|place|month, mission|id|with story|after-mission mode,
+// video|clip, balloon|four aircraft (computer, player, computer, computer)|location|weather|time|
+// the story's speaker, bonus, end.
+constexpr std::string_view kShippedScript =
+      "date|THE NETHERLANDS|MAY 1940\n"
+      "mission|1|true|NOSTATS\n"
+      "mission|38|true|\n"
+      "video|netherlands\n"
+      "mission|3|true|NOSTATS\n"
+      "mission|4|true|\n"
+      "mission|2|true|\n"
+      "mission|6|false|\n"
+      "mission|7|true|\n"
+      "mission|10|true|\n"
+      "date|THE ARDENNES, BELGIUM|MAY 1940\n"
+      "mission|26|true|\n"
+      "mission|27|true|\n"
+      "mission|43|true|\n"
+      "balloon|MS_406|BF109|MS_406|MS_406|THE_ARDENNES|clouds2.png|DAWN|<BASE_1>\n"
+      "video|dunkirk\n"
+      "date|DUNKIRK, FRANCE|JUNE 1940\n"
+      "mission|12|true|\n"
+      "mission|14|true|\n"
+      "mission|16|false|\n"
+      "mission|28|false|\n"
+      "video|britain\n"
+      "date|ENGLISH CHANNEL|AUGUST 1940\n"
+      "mission|18|false|\n"
+      "mission|42|true|\n"
+      "date|ENGLISH COAST|SEPTEMBER 1940\n"
+      "mission|20|false|\n"
+      "mission|25|true|\n"
+      "mission|21|true|\n"
+      "balloon|HURRICANE|BEAUFIGHTER|HURRICANE|SPITFIRE|ENGLISH_COAST|clouds3.png|MIDDAY|<SPITFIRE>\n"
+      "mission|24|true|\n"
+      "video|britain2\n"
+      "mission|29|true|\n"
+      "date|NORMANDY, FRANCE, D-DAY|JUNE 1944\n"
+      "mission|47|true|\n"
+      "video|normandy\n"
+      "mission|23|true|NOSTATS\n"
+      "mission|13|true|\n"
+      "mission|17|true|\n"
+      "date|FRANCE|JULY 1944\n"
+      "mission|30|true|NOSTATS\n"
+      "mission|31|true|\n"
+      "mission|48|true|\n"
+      "mission|33|true|\n"
+      "date|ENGLAND|OCTOBER 1944\n"
+      "mission|34|true|NOSTATS\n"
+      "mission|35|true|\n"
+      "video|ardennes\n"
+      "date|THE ARDENNES, BELGIUM|JANUARY 1945\n"
+      "mission|36|true|\n"
+      "mission|37|true|\n"
+      "date|GERMANY|APRIL 1945\n"
+      "mission|8|true|\n"
+      "mission|39|true|\n"
+      "mission|40|true|\n"
+      "mission|41|true|\n"
+      "date|EUROPE|MAY 1945\n"
+      "video|free\n"
+      "bonus\n"
+      "end\n";
+
+std::string describe(const campaign::Step& step) {
+  using campaign::StepKind;
+  switch (step.kind) {
+    case StepKind::Date: return "date|" + std::string(step.first) + "|" + std::string(step.second);
+    case StepKind::Mission:
+      return "mission|" + std::string(step.first) + (step.withStory ? "|true|" : "|false|") + std::string(step.second);
+    case StepKind::Video: return "video|" + std::string(step.first);
+    case StepKind::BalloonBattle: {
+      const auto& b = *step.battle;
+      std::string text = "balloon";
+      for (auto lnk : b.aircraft) text += "|" + std::string(lnk);
+      std::string_view story = stories::balloonStory(b.story, false);
+      return text + "|" + std::string(b.location) + "|" + std::string(b.weather) + "|" + std::string(b.timeOfDay) + "|" +
+             std::string(story.substr(0, story.find('>') + 1));
+    }
+    case StepKind::BonusAircraft: return "bonus";
+    case StepKind::CampaignEnd: return "end";
+  }
+  return "";
+}
+
+TEST_F(Campaign, EveryStepHasTheShippedKindAndArguments) {
+  auto steps = campaign::script();
+  std::size_t index = 0;
+  for (std::size_t from = 0, end; (end = kShippedScript.find('\n', from)) != std::string_view::npos; from = end + 1, ++index) {
+    ASSERT_LT(index, steps.size());
+    EXPECT_EQ(describe(steps[index]), kShippedScript.substr(from, end - from)) << "step " << index;
+    if (steps[index].kind == campaign::StepKind::Video) {
+      EXPECT_TRUE(stories::narration(steps[index].first)) << steps[index].first;
+    }
+  }
+  EXPECT_EQ(index, steps.size());
+}
+
+TEST_F(Campaign, EachRoutineRunsItsOwnStep) {
+  ASSERT_EQ(g->CINEMATS->size(), campaign::script().size());
+  g->DETECT_LEVEL = true;
+  for (std::size_t i = 0; i < g->CINEMATS->size(); ++i) {
+    const auto& step = campaign::script()[i];
+    g->NEXT_LEVEL_NUMBER.reset();
+    g->CINEMATS->at(i).asFn()({});
+    std::optional<std::string> expected;
+    if (step.kind == campaign::StepKind::Mission) expected = std::string(step.first);
+    if (step.kind == campaign::StepKind::BalloonBattle) expected = "_BALLOON";
+    EXPECT_EQ(g->NEXT_LEVEL_NUMBER, expected) << "step " << i;
+  }
+}
 
 TEST_F(Campaign, HasSixtySteps) { EXPECT_EQ(g->CINEMATS->size(), std::size_t(campaign::kSteps)); }
 
