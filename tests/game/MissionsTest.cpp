@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,79 @@ TEST_F(Missions, EveryTableKeepsTheRulesItsReadersRelyOn) {
     EXPECT_EQ(g.story(std::to_string(id)).truthy(), withStory.count(id) == 1) << id;
     EXPECT_EQ(g.noPickups(std::to_string(id)), withoutPickups.count(id) == 1) << id;
   }
+}
+
+// The 48 headers and the hangar's nations: id|scenery|weather|time of day|banner ("-" none)|
+// nations ("-" no list).
+constexpr std::string_view kShippedHeaders =
+      "1|THE_NETHERLANDS|clouds1.png|DAWN|-|NL\n"
+      "2|THE_NETHERLANDS|clouds2.png|MIDDAY|PROTECT BOMBERS|NL\n"
+      "3|THE_NETHERLANDS|clouds2.png|DUSK|TAKE OUT THE TRANSPORTERS|NL\n"
+      "4|THE_NETHERLANDS|clouds2.png|DUSK|WATCH YOUR SIX|NL\n"
+      "5|THE_NETHERLANDS|clouds2.png|MIDDAY|TAKE OUT TRANSPORTERS|NL\n"
+      "6|THE_NETHERLANDS|clouds2.png|MIDDAY|-|NL\n"
+      "7|THE_NETHERLANDS|clouds1.png|DUSK|TAKE OUT DIVE BOMBERS|NL\n"
+      "8|GERMANY|clouds3.png|DAWN|PROTECT BOMBERS|NL FR EN US\n"
+      "9|THE_NETHERLANDS|clouds3.png|DUSK|TAKE OUT DIVE BOMBERS|NL\n"
+      "10|ENGLISH_CHANNEL|clouds2.png|NIGHT|-|NL\n"
+      "11|DUNKIRK|clouds1.png|DAWN|TAKE OUT BOMBERS|FR\n"
+      "12|DUNKIRK|clouds2.png|MIDDAY|TAKE OUT BOMBERS AND DIVE BOMBERS|EN FR\n"
+      "13|NORMANDY|clouds2.png|DAWN|-|US\n"
+      "14|DUNKIRK|clouds1.png|DUSK|TAKE OUT BOMBERS|EN FR\n"
+      "15|DUNKIRK_3|clouds2.png|DAWN|-|EN FR\n"
+      "16|DUNKIRK_3|clouds2.png|DAWN|-|EN\n"
+      "17|NORMANDY|clouds1.png|MIDDAY|-|US\n"
+      "18|ENGLISH_CHANNEL|clouds1.png|MIDDAY|-|EN\n"
+      "19|NORMANDY|clouds1.png|MIDDAY|-|US\n"
+      "20|ENGLISH_COAST|clouds4.png|DAWN|TAKE OUT BOMBERS|EN\n"
+      "21|ENGLISH_COAST|clouds1.png|MIDDAY|TAKE OUT BOMBERS|EN\n"
+      "22|ENGLISH_COAST|clouds1.png|DUSK|TAKE OUT BOMBERS|EN\n"
+      "23|NORMANDY|clouds2.png|DAWN|-|US\n"
+      "24|ENGLISH_CHANNEL|clouds2.png|NIGHT|PROTECT BOMBERS|EN\n"
+      "25|ENGLISH_CHANNEL|clouds1.png|NIGHT|PROTECT BOMBERS|EN\n"
+      "26|THE_ARDENNES|clouds1.png|MIDDAY|-|FR\n"
+      "27|THE_ARDENNES|clouds1.png|MIDDAY|PROTECT BOMBERS|FR\n"
+      "28|DUNKIRK|clouds3.png|DAWN|-|FR EN\n"
+      "29|ENGLISH_COAST|clouds1.png|NIGHT|-|EN\n"
+      "30|FRANCE|clouds1.png|DUSK|PROTECT BOMBERS|US\n"
+      "31|FRANCE|clouds1.png|DUSK|PROTECT BOMBER|US\n"
+      "32|FRANCE|clouds2.png|MIDDAY|-|US\n"
+      "33|FRANCE|clouds1.png|DAWN|-|US\n"
+      "34|ENGLISH_COAST|clouds3.png|DAWN|DESTROY FLYING BOMBS|EN\n"
+      "35|ENGLISH_COAST|clouds2.png|DUSK|DESTROY FLYING BOMBS|EN\n"
+      "36|THE_ARDENNES_WINTER|clouds1.png|MIDDAY|TAKE OUT DIVE BOMBERS|NL FR EN US\n"
+      "37|THE_ARDENNES_WINTER|clouds1.png|MIDDAY|-|NL FR EN US\n"
+      "38|THE_NETHERLANDS|clouds1.png|DAWN|TAKE OUT TRANSPORTERS|NL\n"
+      "39|GERMANY|clouds1.png|MIDDAY|PROTECT BOMBERS|NL FR EN US\n"
+      "40|GERMANY|clouds2.png|DUSK|-|NL FR EN US\n"
+      "41|GERMANY|clouds1.png|NIGHT|-|NL FR EN US\n"
+      "42|ENGLISH_CHANNEL|clouds1.png|MIDDAY|RESCUE DOWNED PILOTS|-\n"
+      "43|THE_ARDENNES|clouds2.png|DAWN|TAKE OUT TRANSPORTERS|FR\n"
+      "44|THE_ARDENNES_WINTER|clouds1.png|MIDDAY|-|NL FR EN US\n"
+      "45|GERMANY|clouds2.png|NIGHT|-|NL FR EN US\n"
+      "46|ENGLISH_CHANNEL|clouds4.png|DAWN|-|EN\n"
+      "47|NORMANDY|clouds1.png|DAWN|PROTECT TRANSPORTERS|US\n"
+      "48|FRANCE|clouds2.png|DUSK|PROTECT TRANSPORTERS|US\n";
+
+TEST_F(Missions, EveryHeaderAndNationListIsTheShippedOne) {
+  int count = 0;
+  for (std::size_t from = 0, end; (end = kShippedHeaders.find('\n', from)) != std::string_view::npos; from = end + 1) {
+    std::istringstream line(std::string(kShippedHeaders.substr(from, end - from)));
+    std::string id, location, weather, time, banner, nations;
+    std::getline(line, id, '|');
+    std::getline(line, location, '|');
+    std::getline(line, weather, '|');
+    std::getline(line, time, '|');
+    std::getline(line, banner, '|');
+    std::getline(line, nations);
+    std::string header = location + "," + weather + "," + time + (banner == "-" ? "" : "," + banner);
+    EXPECT_EQ((*g.missionTable(id))[0].toString(), header) << "mission " << id;
+    for (char& c : nations) c = c == ' ' ? ',' : c;
+    rt::List allowed = g.allowed(id);
+    EXPECT_EQ(allowed ? rt::Value(allowed).toString() : "-", nations) << "mission " << id;
+    ++count;
+  }
+  EXPECT_EQ(count, mission::kCount);
 }
 
 TEST_F(Missions, TheTablesGivenInFullAreExact) {
