@@ -177,6 +177,14 @@ bool DisplayObject::hitTestContent(const Point& local, bool) const {
 
 bool DisplayObject::renderContent(const RenderRequest&, ContentRaster&) { return false; }
 
+void DisplayObject::releaseRenderCaches() {
+  tintCache_.reset();
+  layerCache_.reset();
+  releaseContentRaster();
+  if (auto* container = asContainer())
+    for (const auto& child : container->children()) child->releaseRenderCaches();
+}
+
 double DisplayObject::mouseX() const {
   Stage* s = stage();
   return s ? globalToLocal(s->pointer()).x : 0;

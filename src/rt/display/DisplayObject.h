@@ -135,10 +135,15 @@ class DisplayObject : public EventDispatcher {
   virtual bool renderContent(const RenderRequest& request, ContentRaster& out);
   // Counts changes to the drawn content, so raster caches know when to redo their work.
   virtual unsigned contentGeneration() const { return 0; }
+  // Drops the raster renderContent keeps.
+  virtual void releaseContentRaster() {}
 
   // The renderer's colour-transformed copy of this object's raster, and its filtered layer.
   std::shared_ptr<TintCache>& tintCache() { return tintCache_; }
   std::shared_ptr<LayerCache>& layerCache() { return layerCache_; }
+  // Lets go of every raster the renderer keeps for this object and its subtree; they are made
+  // again when next drawn. Called when the object leaves its parent.
+  void releaseRenderCaches();
 
   virtual DisplayObjectContainer* asContainer() { return nullptr; }
   const DisplayObjectContainer* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }

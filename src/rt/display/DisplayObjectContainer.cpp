@@ -122,7 +122,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   child->dispatchEvent(removed);
   if (stage()) dispatchStageEvent(*child, Event::REMOVED_FROM_STAGE);
   // A listener may have moved or removed the child already.
-  if (child->parent_ == this) detachAt(getChildIndex(child.get()));
+  if (child->parent_ == this) {
+    detachAt(getChildIndex(child.get()));
+    child->releaseRenderCaches();
+  }
   return child;
 }
 

@@ -17,6 +17,7 @@ class Shape : public DisplayObject {
   bool hitTestContent(const Point& local, bool shapeFlag) const override;
   bool renderContent(const RenderRequest& request, ContentRaster& out) override;
   unsigned contentGeneration() const override { return graphics_.generation(); }
+  void releaseContentRaster() override { cache_.reset(); }
 
  private:
   Graphics graphics_;

@@ -40,6 +40,7 @@ class Sprite : public DisplayObjectContainer {
   bool hitTestContent(const Point& local, bool shapeFlag) const override;
   bool renderContent(const RenderRequest& request, ContentRaster& out) override;
   unsigned contentGeneration() const override { return graphics_.generation(); }
+  void releaseContentRaster() override { cache_.reset(); }
 
   Value getProperty(const std::string& name) const override;
   void setProperty(const std::string& name, const Value& value) override;

@@ -134,6 +134,7 @@ class TextField : public InteractiveObject {
   bool hitTestContent(const Point& local, bool shapeFlag) const override;
   bool renderContent(const RenderRequest& request, ContentRaster& out) override;
   unsigned contentGeneration() const override { return generation_; }
+  void releaseContentRaster() override { raster_ = SurfaceRef(); }
 
   Value getProperty(const std::string& name) const override;
   void setProperty(const std::string& name, const Value& value) override;

@@ -7,6 +7,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Shape.h"
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/render/BandPool.h"
 #include "rt/render/PlayScene.h"
@@ -152,18 +153,26 @@ TEST_F(Caches, TintsAndTextAreRedoneOnlyWhenTheyChange) {
   EXPECT_EQ(rastersFor([&] { field->setTextColor(0xFF0000); }, text), 1u);
 }
 
-TEST_F(Caches, ARemovedObjectsRasterIsFreed) {
+TEST_F(Caches, ARemovedObjectsRastersAreFreedAndMadeAgainWhenItReturns) {
   std::int64_t alive = stats.vectorCachesAlive;
+  auto group = std::make_shared<Sprite>();
   auto shape = std::make_shared<Shape>();
   shape->graphics().beginFill(0x0000FF);
   shape->graphics().drawRect(0, 0, 30, 30);
-  stage->addChild(shape);
+  shape->setColorTransform(ColorTransform(1, 1, 1, 1, 50, 0, 0, 0));
+  group->addChild(shape);
+  stage->addChild(group);
   renderer.renderToBitmap(*stage);
   EXPECT_EQ(stats.vectorCachesAlive, alive + 1);
-  stage->removeChild(shape);
-  renderer.renderToBitmap(*stage);
-  shape.reset();
+  EXPECT_TRUE(shape->tintCache());
+
+  stage->removeChild(group);  // kept by the program, as pooled objects are
   EXPECT_EQ(stats.vectorCachesAlive, alive);
+  EXPECT_FALSE(shape->tintCache());
+
+  stage->addChild(group);
+  EXPECT_EQ(rastersFor([] {}, &RenderStats::vectorRasters), 1u);
+  EXPECT_EQ(renderer.renderToBitmap(*stage)->getPixel32(10, 10), 0xFF3200FFu);
 }
 
 }  // namespace
