@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +107,51 @@ TEST_F(StartupTest, AdNetworkKeysMakeTheirAdaptersInTheFixedOrder) {
                  "Ad network stand-in: mobilecore", "delayedStartup"});
 }
 
+TEST_F(StartupTest, WithoutDbgOnlyTheFixedStartupLinesReachTheDeviceLog) {
+  start(kDesktop + setting("spl", "false"), 1500);
+  std::vector<std::string> device;
+  for (const auto& line : logged)
+    if (line.starts_with("[device] MVGameWrapper: ")) device.push_back(line.substr(24));
+  EXPECT_EQ(device, (std::vector<std::string>{"immediateStartup()", "parvi:unkn***", "delayedStartup",
+                                              "Fully Initialized."}));
+}
+
+TEST_F(StartupTest, BrennikOnGooglePlayReadsOverlaysAndPollsButStartsNone) {
+  struct Case {
+    std::string settings;
+    std::vector<std::string> registered;
+    std::vector<std::string> lines, absent;
+  };
+  const std::string overlaysAndPolls = setting("ovr", "sale,top,left;news") + setting("not", "daily");
+  const Case cases[] = {
+      {setting("ctx", "googleplay") + setting("pellix", "") + overlaysAndPolls,
+       {},
+       {"Skipping overlays, using brennik", "Notifications enabled:", "Creating poll service for:daily",
+        "Using Brennik to notify channel:daily"},
+       {"Setting up game overlays", "Error creating poll service:"}},
+      {setting("ctx", "amazon") + setting("pellix", "") + overlaysAndPolls,
+       {"registerOverlay sale,top,left", "registerOverlay news"},
+       {"Setting up game overlays", "Creating poll service for:daily", "Error creating poll service:"},
+       {"Skipping overlays, using brennik", "Using Brennik to notify channel:"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
+    asked.clear();
+    logged.clear();
+    start(c.settings, 1200);
+    std::vector<std::string> registered;
+    for (const auto& a : asked)
+      if (a.starts_with("registerOverlay ")) registered.push_back(a);
+    EXPECT_EQ(registered, c.registered);
+    expectInOrder(c.lines);
+    for (const auto& line : c.absent) EXPECT_EQ(countLogged(line), 0u) << line;
+    document->parent()->removeChild(document.get());
+    document.reset();
+    step();
+  }
+}
+
 TEST_F(StartupTest, AFailingAdapterDoesNotStopTheNextOnes) {
   mw::ALSettings::loadXML(morvane::test::descriptorWith(setting("aaa", "") + setting("bbb", "") + setting("ccc", "")));
   std::vector<std::string> made;
@@ -187,6 +236,52 @@ TEST_F(StartupTest, MultiModeShowsThePickerAndItsGameButtonsStartGames) {
   EXPECT_TRUE(multi->pickerOnStage());
   EXPECT_TRUE(requested("stat=32&data=com.morvane.channeltest%2C"));
   step(2);
+}
+
+TEST_F(StartupTest, APickerGameDownloadedToStorageLoadsOnlyWithAValidSignature) {
+  ASSERT_GE(sodium_init(), 0);
+  std::vector<unsigned char> publicKey(crypto_sign_PUBLICKEYBYTES), secretKey(crypto_sign_SECRETKEYBYTES);
+  crypto_sign_keypair(publicKey.data(), secretKey.data());
+  std::string keyHex(publicKey.size() * 2 + 1, '\0');
+  sodium_bin2hex(keyHex.data(), keyHex.size(), publicKey.data(), publicKey.size());
+  keyHex.pop_back();
+  std::ifstream packaged(rt::runtimeOptions().appDir + "/game.so", std::ios::binary);
+  std::vector<unsigned char> code((std::istreambuf_iterator<char>(packaged)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(code.empty());
+  std::ofstream(dir_.path() / "game.so", std::ios::binary).write(reinterpret_cast<const char*>(code.data()),
+                                                                  std::streamsize(code.size()));
+  std::vector<unsigned char> signature(crypto_sign_BYTES);
+  crypto_sign_detached(signature.data(), nullptr, code.data(), code.size(), secretKey.data());
+  struct Case {
+    const char* what;
+    bool signatureBeside;
+    bool keySetting;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"signed, key in the settings", true, true, true},
+      {"unsigned", false, true, false},
+      {"signed, no key in the settings", true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir_.path() / "game.so.sig");
+    if (c.signatureBeside)
+      std::ofstream(dir_.path() / "game.so.sig", std::ios::binary)
+          .write(reinterpret_cast<const char*>(signature.data()), std::streamsize(signature.size()));
+    logged.clear();
+    start(kDesktop + setting("mod", "multi") + setting("spl", "false") + (c.keySetting ? setting("sig", keyHex) : ""),
+          2000);
+    harness->press(*harness->findByName("btn_loadgame_game"));
+    advanceMs(500);
+    EXPECT_NE(indexOfLogged("begin loading 'app-storage:/game.so'"), -1);
+    EXPECT_EQ(controller().gameWrapper->apiProxy() != nullptr, c.loads);
+    EXPECT_EQ(countLogged("[console:2] [ERROR] could not load game:"), c.loads ? 0u : 1u);
+    // The next case starts from an empty stage, without this run's picker.
+    document.reset();
+    while (harness->stage().numChildren() > 0) harness->stage().removeChildAt(0);
+    step();
+  }
 }
 
 TEST_F(StartupTest, PickerNameFieldStoresThePlayerAndTheAccessCodeShowsTheDeviceId) {
