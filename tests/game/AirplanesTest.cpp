@@ -212,5 +212,14 @@ TEST(AircraftTable, WithoutAnyGunPowerEveryFirepowerRatingIsZero) {
   EXPECT_EQ(GET_FIREPOWER(g, "MYSTERY_KITE"), 0);
 }
 
+TEST(AircraftTable, ReferencesOfZeroGiveRatingsOfZero) {
+  GameState g;
+  // The scans start at the first aircraft, whose speed and weight are 0; the object before it is rated against them.
+  g.AIRPLANES = rt::makeList({rt::makeList({"HEAVY_CRATE", 1, 10, 50, 1, 4, "ALLIE", "NL", "", "OBJECT"}),
+                              rt::makeList({"GROUNDED_KITE", 1, 0, 0, 1, 4, "ALLIE", "NL", "", "F"})});
+  EXPECT_EQ(GET_SPEED(g, "HEAVY_CRATE"), 0);
+  EXPECT_EQ(GET_LIFE(g, "HEAVY_CRATE"), 1);
+}
+
 }  // namespace
 }  // namespace skyrend

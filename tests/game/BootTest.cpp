@@ -101,6 +101,54 @@ TEST_F(Boot, SetUpResetsTheCampaignUntilTheTitleLoadsTheSave) {
   EXPECT_TRUE(g->CONTAINER && g->CONTAINER2);
 }
 
+TEST_F(Boot, TheSetUpStepGivesEveryConstantAndSwitch) {
+  boot(true);
+  step();
+  struct Field {
+    const char* name;
+    rt::Value value;
+  };
+  const Field fields[] = {
+      {"PLANE_MAXTURNSPEED", 3}, {"PLANE_MAXSPEED", 110}, {"PLANE_MAXSPEED_NODIVIDE", 1.0 / 110},
+      {"BACKGROUND_SPEED", 0.2}, {"BULLET_SPEED", 2500}, {"BULLET_MAXTRAVEL", 32}, {"BULLET_HITTEST_RANGE", 0},
+      {"ROCKET_SPEED", 2500 * (1.0 / 110) * 0.65}, {"IN_ENEMY_RANGE", 727}, {"SMOKE_DELAY", 3},
+      {"EXPLOSION_DENSITY1", 3.8}, {"EXPLOSION_DENSITY2", 0}, {"RADAR_SCALE", 0.02}, {"MAXANGLE_HALFTURRET", 45},
+      {"HORTEN_RADAR_DISTANCE", 3}, {"PLANE_INGAME_SCALE", 11}, {"PLANE_UNLOCK_SCALE", 5}, {"PLANE_I", -1},
+      {"INVASION_STRIPES", false}, {"RED_FLASH_SET", false}, {"VOLUME_FADEOUT", 0}, {"VOLUME_FADEIN", 0},
+      {"CREDITS", 0}, {"PLAYER_SHOTS_FIRED", 0}, {"PLAYER_SHOTS_HIT", 0}, {"PLAYER_PLANES_DOWNED", 0},
+      {"LEVELSTATS_PLANES_LOST", 0}, {"LEVELSTATS_ENEMY_LOST", 0}, {"LEVELSTATS_TOTAL_SHOTS", 0},
+      {"LEVELSTATS_TOTAL_HITS", 0}, {"RETURN_TO_EDITOR", false}, {"BOSSES_IN_LEVEL", 0}, {"BOSS_WEAPON", "BOSS_MINE"},
+      {"DEPLOY_TIME", 90}, {"MAX_DEPLOYS", 25}, {"SECOND_FIRE_NONE", false}, {"SND", ""}, {"NEWC", ""},
+      {"END_LEVEL_WHEN_STORYTELLER_CLOSES", false}, {"CINEMATICS_CNT", 0}, {"CINEMATICS_ONLYONCE", false},
+      {"STORY", ""}, {"TELL_STORY", true}, {"LEVELMENU_BG_NAME", ""}, {"LEVELMENU_DRAG_DROP", false},
+      {"FLIPBOOK_CUR", 0}, {"DRAG_DROP_PRECISE", 5}, {"DRAG_TIME", 0}, {"BOUNDARIES", 5000}, {"EDITOR_MODE", false},
+      {"NEWPLN", false}, {"MAX_AIRPLANES", 47}, {"UNLOCKED_RUNWAY_SCROLL_SPEED", 0}, {"STORYTELLER_SIDE", "LEFT"},
+      {"DETECT_LEVEL", false}, {"KEEP_MUSIC", false}, {"USE_REUSING", false}, {"BLOW_UP_CLOUDS", false},
+      {"TIME_CORRECTION", false}, {"SMOOTHING", false}, {"SKIP_LEVEL_KEY", false},
+      {"EDITOR_ALL_PLANES_UNLOCKED", false}, {"ALWAYS_SCALE_VECTOR", true}, {"ACCELEROMETER_ANGLE", 0},
+      {"PAUSE", false}, {"SOUND_STAY_MUTED", false}, {"vFrame", 0}, {"v2Frame", 0},
+  };
+  for (const auto& f : fields) EXPECT_EQ(g->get(f.name), f.value) << f.name;
+  EXPECT_EQ(rt::Value(g->BACKS).toString(),
+            "clouds1.png,clouds2.png,clouds3.png,clouds4.png,DUNKIRK,DUNKIRK_2,DUNKIRK_3,ENGLISH_CHANNEL,ENGLISH_COAST,"
+            "ENGLISH_COAST_2,FRANCE,GERMANY,NORMANDY,NORMANDY_2,NORMANDY_3,THE_ARDENNES,THE_ARDENNES_WINTER,"
+            "THE_NETHERLANDS,THE_NETHERLANDS_2,THE_NETHERLANDS_3");
+  EXPECT_EQ(rt::Value(g->CIN_CNT_BOSSLEVELS).toString(), "9,false,20,false,32,false,43,false,55,false");
+  EXPECT_TRUE(g->FLIPBOOK_PAGES && g->FLIPBOOK_PAGES->empty());
+  EXPECT_TRUE(g->UNLOCKED_TEMP && g->UNLOCKED_TEMP->empty());
+  EXPECT_TRUE(g->COMMAND_POSSES && g->COMMAND_POSSES->empty());
+  EXPECT_EQ(g->FLIPBOOK_BMP1->width(), 1);
+  EXPECT_EQ(g->vidBMPData->height(), 288);
+  EXPECT_FALSE(g->vidBMPData->transparent());
+  EXPECT_EQ(g->BMPD->width(), 1024);
+  EXPECT_EQ(g->BMPD->height(), 600);
+  for (const auto& item : *g->PRE_RENDER_PACKAGES) {
+    stage().setQualityLevel(rt::StageQuality::Low);
+    item.asFn()({});
+    EXPECT_EQ(stage().qualityLevel(), rt::StageQuality::Best);
+  }
+}
+
 TEST_F(Boot, ABigScreenStartsAtHighDetail) {
   restart(true);
   rt::DeviceInfo normal = rt::deviceInfo();

@@ -121,8 +121,8 @@ double reference(double& field, const std::function<double()>& compute) {
   return field;
 }
 
-// A rating in whole percent; an absent field gives 0.
-int percent(double v) { return std::isnan(v) ? 0 : int(std::floor(v)); }
+// A rating in whole percent; an absent field, or a reference of 0 in a table without aircraft, gives 0.
+int percent(double v) { return std::isfinite(v) ? int(std::floor(v)) : 0; }
 
 double column(const rt::List& row, int c) { return row->size() > std::size_t(c) ? (*row)[c].toNumber() : std::nan(""); }
 
