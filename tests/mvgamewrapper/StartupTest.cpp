@@ -238,6 +238,24 @@ TEST_F(StartupTest, MultiModeShowsThePickerAndItsGameButtonsStartGames) {
   step(2);
 }
 
+TEST_F(StartupTest, AfterAGameQuitsTheStageGetsBackThePickersScaleMode) {
+  start(kDesktop + setting("mod", "multi") + setting("spl", "false"), 2000);
+  auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
+  const std::string pickerMode = harness->stage().scaleMode();
+  harness->press(*harness->findByName("btn_loadgame_game"));
+  advanceMs(500);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  harness->stage().setScaleMode(pickerMode == "exactFit" ? "noScale" : "exactFit");
+  game().call("send", {"requestQuit"});
+  EXPECT_EQ(harness->stage().scaleMode(), pickerMode);
+  EXPECT_TRUE(multi.pickerOnStage());
+  EXPECT_EQ(harness->stage().getChildIndex(multi.picker()->parent()), 0);
+  expectInOrder({"MultiAppController.onGameQuit stage scaling mode is:", "quitGame",
+                 "MultiAppController.onGameQuit after restoring stage it is:" + pickerMode, "showing picker",
+                 "MultiAppController.onGameQuit after restoring stage it is:" + pickerMode});
+  step(2);
+}
+
 TEST_F(StartupTest, APickerGameDownloadedToStorageLoadsOnlyWithAValidSignature) {
   ASSERT_GE(sodium_init(), 0);
   std::vector<unsigned char> publicKey(crypto_sign_PUBLICKEYBYTES), secretKey(crypto_sign_SECRETKEYBYTES);
