@@ -101,5 +101,13 @@ TEST(Stories, BalloonStoriesFollowTheSteeringMode) {
   EXPECT_NE(balloonStory(2, true).find("fire area"), std::string_view::npos);
 }
 
+TEST(Stories, TheTutorialsClosingOrderComesFromTheBase) {
+  expectTellable(tutorialClosingOrder());
+  EXPECT_TRUE(tutorialClosingOrder().starts_with("<BASE_1>"));
+  EXPECT_EQ(tags(tutorialClosingOrder()), std::vector<std::string>{"BASE_1"});
+  EXPECT_NE(tutorialClosingOrder().find("last target"), std::string_view::npos);
+  EXPECT_NE(tutorialClosingOrder().find("assist"), std::string_view::npos);
+}
+
 }  // namespace
 }  // namespace skyrend::stories

@@ -99,6 +99,10 @@ constexpr std::string_view kSecondBalloonStoryTilt =
     "drinks tonight. Hold the fire area for your guns and tap the rocket button to fire a rocket. "
     "Try to keep up.";
 
+constexpr std::string_view kTutorialClosingOrder =
+    "<BASE_1>Good work, pilot. Now fly to the last target and take it out. Several aircraft are "
+    "approaching our field, so be quick. Another plane is on its way to assist you.";
+
 }  // namespace
 
 std::span<const MissionStory> missionStories() { return kMissionStories; }
@@ -116,5 +120,7 @@ std::string_view balloonStory(int battle, bool tiltSteering) {
   if (battle == 1) return kFirstBalloonStory;
   return tiltSteering ? kSecondBalloonStoryTilt : kSecondBalloonStoryTouch;
 }
+
+std::string_view tutorialClosingOrder() { return kTutorialClosingOrder; }
 
 }  // namespace skyrend::stories
