@@ -44,11 +44,10 @@ bool EventDispatcher::isBroadcastType(const std::string& type) {
          type == Event::RENDER || type == Event::ACTIVATE || type == Event::DEACTIVATE;
 }
 
-EventDispatcher::EventDispatcher() : broadcastSerial_(nextSerial()) {}
+EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() {
-  for (auto& [type, list] : listeners_)
-    if (isBroadcastType(type)) broadcastRegistry()[type].erase(broadcastSerial_);
+  for (auto& [type, serial] : broadcastSerials_) broadcastRegistry()[type].erase(serial);
 }
 
 EventDispatcher::ListenerList& EventDispatcher::mutableList(const std::string& type) {
@@ -71,7 +70,7 @@ void EventDispatcher::addEventListener(const std::string& type, Handler handler,
   auto pos = std::find_if(list.begin(), list.end(), [&](const Listener& l) { return l.priority < priority; });
   list.insert(pos, Listener{std::move(handler), useCapture, priority});
   if (wasEmpty) {
-    if (isBroadcastType(type)) broadcastRegistry()[type].emplace(broadcastSerial_ = nextSerial(), this);
+    if (isBroadcastType(type)) joinBroadcast(type);
     onListenersChanged(type, true);
   }
 }
@@ -84,10 +83,23 @@ void EventDispatcher::removeEventListener(const std::string& type, const Handler
   ListenerList& list = mutableList(type);
   std::erase_if(list, match);
   if (list.empty()) {
-    if (isBroadcastType(type)) broadcastRegistry()[type].erase(broadcastSerial_);
+    leaveBroadcast(type);
     listeners_.erase(type);
     onListenersChanged(type, false);
   }
+}
+
+void EventDispatcher::joinBroadcast(const std::string& type) {
+  std::uint64_t serial = nextSerial();
+  broadcastSerials_.emplace_back(type, serial);
+  broadcastRegistry()[type].emplace(serial, this);
+}
+
+void EventDispatcher::leaveBroadcast(const std::string& type) {
+  auto it = std::find_if(broadcastSerials_.begin(), broadcastSerials_.end(), [&](auto& entry) { return entry.first == type; });
+  if (it == broadcastSerials_.end()) return;
+  broadcastRegistry()[type].erase(it->second);
+  broadcastSerials_.erase(it);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -127,7 +139,7 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
       std::erase_if(list, [](const Listener& l) { return l.handler.dead(); });
       if (list.empty()) {
         std::string type = event.type();
-        if (isBroadcastType(type)) broadcastRegistry()[type].erase(broadcastSerial_);
+        leaveBroadcast(type);
         listeners_.erase(type);
         onListenersChanged(type, false);
       }

@@ -65,7 +65,12 @@ class EventDispatcher : public Object {
   ListenerList& mutableList(const std::string& type);
 
   std::unordered_map<std::string, SharedList> listeners_;
-  std::uint64_t broadcastSerial_;
+  // Enters or leaves the broadcast list of a type, in the order the object began to listen.
+  void joinBroadcast(const std::string& type);
+  void leaveBroadcast(const std::string& type);
+
+  // The serial this object holds in each broadcast list it is on.
+  std::vector<std::pair<std::string, std::uint64_t>> broadcastSerials_;
 };
 
 // Reports an error thrown by program code the runtime called (a listener, a timer, a frame

@@ -183,3 +183,24 @@ TEST(Dispatch, EnterFrameReachesEveryListenerOnOrOffTheTree) {
   rt::EventDispatcher::broadcast(frame);  // a throwing listener does not stop the frame
   EXPECT_EQ(join(order), "b a");
 }
+
+TEST(Dispatch, EachBroadcastTypeKeepsItsOwnPlaceForOneObject) {
+  int frames = 0;
+  rt::Handler onActivate = [](rt::Event&) {};
+  {
+    Node both("both");
+    both.addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) { ++frames; });
+    both.addEventListener(rt::Event::ACTIVATE, onActivate);
+    both.removeEventListener(rt::Event::ACTIVATE, onActivate);  // leaves only the activate list
+    rt::Event frame(rt::Event::ENTER_FRAME);
+    rt::EventDispatcher::broadcast(frame);
+    EXPECT_EQ(frames, 1);
+    both.addEventListener(rt::Event::ACTIVATE, onActivate);
+  }
+  // Destroyed while on both lists: neither may still reach it.
+  rt::Event frame(rt::Event::ENTER_FRAME);
+  rt::EventDispatcher::broadcast(frame);
+  rt::Event activate(rt::Event::ACTIVATE);
+  rt::EventDispatcher::broadcast(activate);
+  EXPECT_EQ(frames, 1);
+}
