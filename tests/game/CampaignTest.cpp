@@ -134,6 +134,18 @@ TEST_F(Campaign, EachRoutineRunsItsOwnStep) {
   }
 }
 
+TEST_F(Campaign, TheBalloonStoryFollowsTheSteeringModeWhenTheScriptWasBuilt) {
+  for (bool tilt : {true, false}) {
+    g->ACCELEROMETER_SUPPORTED = tilt;
+    BUILD_CINEMATS(*g);
+    g->ACCELEROMETER_SUPPORTED = !tilt;
+    g->CINEMATICS_CNT = 29;
+    g->CINEMATS->at(29).asFn()({});
+    EXPECT_TRUE(g->BALLOON_BATTLE);
+    EXPECT_EQ(g->get("STORY_BALLOON"), rt::Value(stories::balloonStory(2, tilt))) << tilt;
+  }
+}
+
 TEST_F(Campaign, HasSixtySteps) { EXPECT_EQ(g->CINEMATS->size(), std::size_t(campaign::kSteps)); }
 
 TEST_F(Campaign, DryRunsFindTheBalloonAndBossSteps) {

@@ -92,19 +92,19 @@ constexpr Step kScript[] = {
 };
 static_assert(std::size(kScript) == campaign::kSteps);
 
-void runBalloonBattle(GameRoot& g, const BalloonBattle& b) {
+void runBalloonBattle(GameRoot& g, const BalloonBattle& b, bool tiltSteering) {
   g.BALLOON_BATTLE_CAMPAIGN = true;
-  // The story's rocket hint follows the steering mode in force when the battle starts.
   CREATE_BALLOON_BATTLE(g, b.aircraft[0], b.aircraft[1], b.aircraft[2], b.aircraft[3], b.location, b.weather,
-                        b.timeOfDay, stories::balloonStory(b.story, g.ACCELEROMETER_SUPPORTED), true);
+                        b.timeOfDay, stories::balloonStory(b.story, tiltSteering), true);
 }
 
-void run(GameRoot& g, const Step& step) {
+// `tiltSteering`: the steering mode when the script was built, which fixes the balloon story's rocket hint.
+void run(GameRoot& g, const Step& step, bool tiltSteering) {
   switch (step.kind) {
     case StepKind::Date: return CINEMATICS_DATE(g, step.first, step.second);
     case StepKind::Mission: return CREATE_LEVEL(g, step.first, step.withStory, step.second);
     case StepKind::Video: return OPEN_VIDEO(g, step.first, *stories::narration(step.first));
-    case StepKind::BalloonBattle: return runBalloonBattle(g, *step.battle);
+    case StepKind::BalloonBattle: return runBalloonBattle(g, *step.battle, tiltSteering);
     case StepKind::BonusAircraft: return BONUS_AIRCRAFT(g);
     case StepKind::CampaignEnd: return CAMPAIGN_END(g);
   }
@@ -135,9 +135,11 @@ std::span<const campaign::Step> campaign::script() { return kScript; }
 void BUILD_CINEMATS(GameRoot& g) {
   auto steps = rt::makeList();
   GameRoot* game = &g;
+  // A step's arguments are fixed when the script is built, after the save has given the steering mode.
+  bool tiltSteering = g.ACCELEROMETER_SUPPORTED;
   for (const Step& step : kScript) {
-    steps->push_back(rt::Fn([game, &step](const rt::Args&) {
-      run(*game, step);
+    steps->push_back(rt::Fn([game, &step, tiltSteering](const rt::Args&) {
+      run(*game, step, tiltSteering);
       return rt::Value();
     }));
   }
