@@ -221,6 +221,26 @@ TEST_F(Menus, TheSliderShowsAndStoresTheSensitivity) {
   }
 }
 
+TEST_F(Menus, TheThumbsOriginFollowsThePointerAlongTheTrack) {
+  struct Case {
+    double pointerAt;  // share of the track where the pointer is let go
+    double stored;
+  };
+  for (const Case& c : {Case{0.25, 0.75}, Case{-0.5, 0.5}, Case{2, 1.5}}) {
+    g->slider_sensitivity = 1;
+    SLIDER_BOX(*g, "", nullptr);
+    auto track = g->SLIDERBOX->getChildByName("Track"), thumb = g->SLIDERBOX->getChildByName("Thumb");
+    rt::Point grip = thumb->localToGlobal({5, 3});  // pressed off its centre
+    rt::Point start = track->localToGlobal({0, 0});
+    harness().pointerDown(grip.x, grip.y);
+    harness().pointerMove(start.x + track->width() * c.pointerAt, grip.y + 40);
+    harness().pointerUp(start.x + track->width() * c.pointerAt, grip.y + 40);
+    EXPECT_EQ(thumb->y(), track->y()) << c.pointerAt;
+    press("OK");
+    EXPECT_NEAR(g->slider_sensitivity, c.stored, 1e-9) << c.pointerAt;
+  }
+}
+
 TEST_F(Menus, QuitGameClosesTheMenuAndTheFocusMuteIgnoresThePlayersSwitch) {
   PAUSE_GAME(*g);
   QUIT_GAME(*g);

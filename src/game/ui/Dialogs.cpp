@@ -121,7 +121,8 @@ void SLIDER_BOX(GameRoot& g, std::string_view text, std::function<void()> done, 
   GameRoot* game = &g;
   rt::Sprite* thumbRaw = thumb.get();
   rt::Rectangle along{track->x(), track->y(), track->width(), 1};
-  rt::Handler startDragging([thumbRaw, along](rt::Event&) { thumbRaw->startDrag(false, &along); });
+  // The thumb's origin follows the pointer, along the track only.
+  rt::Handler startDragging([thumbRaw, along](rt::Event&) { thumbRaw->startDrag(true, &along); });
   rt::Handler endDragging([thumbRaw](rt::Event&) { thumbRaw->stopDrag(); });
   thumb->addEventListener(rt::MouseEvent::MOUSE_DOWN, startDragging);
   if (rt::Stage* stage = g.stage()) stage->addEventListener(rt::MouseEvent::MOUSE_UP, endDragging);
