@@ -62,9 +62,10 @@ class OwnXServer {
     ::close(fds[0]);
     if (n <= 0) return false;
     display_ = ":" + std::to_string(std::atoi(buf));
-    // On a loaded machine the first clients can still be turned away for a moment.
+    // The display number comes before the server has finished starting (keymap compilation and
+    // all), which on a loaded machine can take seconds: wait until a client gets through.
     std::string probe = "xwd -root -silent -display " + display_ + " > /dev/null 2>&1";
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 300; ++attempt) {
       if (std::system(probe.c_str()) == 0) return true;
       ::usleep(100 * 1000);
     }
