@@ -75,12 +75,7 @@ Value TextField::callMethod(const std::string& name, const Args& args) {
   auto index = [&](size_t i) { return i < args.size() ? args[i].toInt() : 0; };
   if (name == "appendText") return appendText(text(0)), Value();
   if (name == "replaceText") return replaceText(index(0), index(1), text(2)), Value();
-  // By name this is how the input router hands over typed text, so an input field applies the
-  // typing rules (restrict, maxChars, a change event) as deliverTextInput does.
-  if (name == "replaceSelectedText") {
-    if (!typeText(text(0))) replaceSelectedText(text(0));
-    return {};
-  }
+  if (name == "replaceSelectedText") return replaceSelectedText(text(0)), Value();
   if (name == "setSelection") return setSelection(index(0), index(1)), Value();
   return InteractiveObject::callMethod(name, args);
 }
