@@ -146,15 +146,8 @@ std::shared_ptr<rt::DisplayObject> createDocument(rt::ModuleContext&) {
   return document;
 }
 
-const rt::ModuleEntry kEntry = [] {
-  rt::ModuleEntry e;
-  e.frameRate = 30;
-  e.width = 1024;
-  e.height = 600;
-  e.registerClasses = registerClasses;
-  e.createDocument = createDocument;
-  return e;
-}();
+const rt::ModuleEntry kEntry{.frameRate = 30, .width = 1024, .height = 600, .registerClasses = registerClasses,
+                             .createDocument = createDocument};
 
 }  // namespace
 
