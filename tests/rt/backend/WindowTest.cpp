@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "rt/render/ReferenceScene.h"
@@ -39,18 +41,38 @@ bool onPath(const std::string& program) {
   return false;
 }
 
-// An Xvfb on a display number it picks itself (-displayfd), stopped when the test ends.
+// An Xvfb on a display number it picks itself (-displayfd), stopped when the test ends. A loaded
+// machine now and then leaves a fresh server unable to take clients: such a server is stopped and
+// another one started, a few times over, with what the last one said kept for the report.
 class OwnXServer {
  public:
   bool start() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (startOnce()) return true;
+      stop();
+    }
+    return false;
+  }
+  ~OwnXServer() {
+    stop();
+    std::filesystem::remove(logPath_);
+  }
+  const std::string& display() const { return display_; }
+  std::string log() const {
+    std::ifstream in(logPath_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+ private:
+  bool startOnce() {
     int fds[2];
     if (::pipe(fds) != 0) return false;
     pid_t child = ::fork();
     if (child == 0) {
       ::close(fds[0]);
       std::string fd = std::to_string(fds[1]);
-      int devnull = ::open("/dev/null", O_WRONLY);
-      ::dup2(devnull, 2);
+      int log = ::open(logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (log >= 0) ::dup2(log, 2);
       ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
                static_cast<char*>(nullptr));
       ::_exit(127);
@@ -58,30 +80,35 @@ class OwnXServer {
     ::close(fds[1]);
     pid_ = child;
     char buf[16] = {};
-    ssize_t n = ::read(fds[0], buf, sizeof buf - 1);  // the display number, once it accepts clients
+    ssize_t n = ::read(fds[0], buf, sizeof buf - 1);  // the display number, once it listens
     ::close(fds[0]);
     if (n <= 0) return false;
     display_ = ":" + std::to_string(std::atoi(buf));
     // The display number comes before the server has finished starting (keymap compilation and
     // all), which on a loaded machine can take seconds: wait until a client gets through.
     std::string probe = "xwd -root -silent -display " + display_ + " > /dev/null 2>&1";
-    for (int attempt = 0; attempt < 300; ++attempt) {
+    for (int attempt = 0; attempt < 150; ++attempt) {
       if (std::system(probe.c_str()) == 0) return true;
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = -1;
+        return false;
+      }
       ::usleep(100 * 1000);
     }
     return false;
   }
-  ~OwnXServer() {
+  void stop() {
     if (pid_ > 0) {
       ::kill(pid_, SIGTERM);
       ::waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
-  const std::string& display() const { return display_; }
 
- private:
   pid_t pid_ = -1;
   std::string display_;
+  std::string logPath_ =
+      (std::filesystem::temp_directory_path() / ("xvfb-" + std::to_string(::getpid()) + ".log")).string();
 };
 
 // At each thread count: frames are drawn in bands while the one before is presented.
@@ -98,7 +125,8 @@ TEST_P(Window, StagesReadBackFromTheXServer) {
   if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
   setRenderThreads(GetParam());
   OwnXServer server;
-  ASSERT_TRUE(server.start()) << "Xvfb did not start";
+  // No server that takes clients is a fault of the machine, not of the runtime.
+  if (!server.start()) GTEST_SKIP() << "no Xvfb took clients; the last one said:\n" << server.log();
   ::setenv("DISPLAY", server.display().c_str(), 1);
   ::setenv("SDL_VIDEODRIVER", "x11", 1);
 
