@@ -9,9 +9,10 @@
 namespace rt {
 namespace {
 
-// Every live clip by creation order, so frame ticks run in a stable order.
+// The clips the next frame tick has work for (playing, or a frame script still to run), by
+// creation order so ticks run in a stable order; stopped clips cost the tick nothing.
 // Never destroyed: clips owned by statics or unloaded modules may die after static destruction.
-std::map<std::uint64_t, MovieClip*>& liveClips() {
+std::map<std::uint64_t, MovieClip*>& tickingClips() {
   static auto* clips = new std::map<std::uint64_t, MovieClip*>;
   return *clips;
 }
@@ -25,18 +26,21 @@ const int kTickPump = addFramePump(FramePhase::EnterFrame, [] { MovieClip::advan
 
 }  // namespace
 
-MovieClip::MovieClip() : frames_(1), serial_(nextClipSerial()) { liveClips()[serial_] = this; }
+MovieClip::MovieClip() : frames_(1), serial_(nextClipSerial()) {}
 
-MovieClip::~MovieClip() { liveClips().erase(serial_); }
+MovieClip::~MovieClip() { tickingClips().erase(serial_); }
+
+void MovieClip::updateTicking() {
+  if (scriptPending_ || isPlaying()) tickingClips().emplace(serial_, this);
+  else tickingClips().erase(serial_);
+}
 
 void MovieClip::advancePlayingClips() {
   (void)kTickPump;
   std::vector<std::shared_ptr<MovieClip>> clips;
-  clips.reserve(liveClips().size());
-  for (auto& [serial, clip] : liveClips()) {
-    if (!clip->scriptPending_ && !clip->isPlaying()) continue;
+  clips.reserve(tickingClips().size());
+  for (auto& [serial, clip] : tickingClips())
     if (auto owned = std::dynamic_pointer_cast<MovieClip>(clip->weak_from_this().lock())) clips.push_back(owned);
-  }
   for (auto& clip : clips) {
     try {
       if (clip->scriptPending_) clip->runScript();
@@ -51,6 +55,7 @@ void MovieClip::setTotalFrames(int count) {
   timelineBuilt_ = true;
   frames_.resize(std::size_t(std::max(1, count)));
   currentFrame_ = std::min(currentFrame_, totalFrames());
+  updateTicking();
 }
 
 int MovieClip::addFrame(std::vector<std::shared_ptr<DisplayObject>> children, std::string label) {
@@ -67,6 +72,7 @@ int MovieClip::addFrame(std::vector<std::shared_ptr<DisplayObject>> children, st
     return 1;
   }
   frames_.push_back(std::move(f));
+  updateTicking();
   return totalFrames();
 }
 
@@ -90,6 +96,7 @@ void MovieClip::addFrameScript(int frameIndex, FrameScript script) {
   if (frameIndex >= totalFrames()) setTotalFrames(frameIndex + 1);
   frames_[std::size_t(frameIndex)].script = std::move(script);
   if (frameIndex + 1 == currentFrame_ && frames_[std::size_t(frameIndex)].script) scriptPending_ = true;
+  updateTicking();
 }
 
 std::string MovieClip::currentLabel() const {
@@ -113,18 +120,25 @@ int MovieClip::frameOfLabel(const std::string& label) const {
   throw ArgumentError("Frame label " + label + " not found in scene Scene 1.", 2109);
 }
 
-void MovieClip::play() { playing_ = true; }
-void MovieClip::stop() { playing_ = false; }
+void MovieClip::play() {
+  playing_ = true;
+  updateTicking();
+}
+
+void MovieClip::stop() {
+  playing_ = false;
+  updateTicking();
+}
 
 void MovieClip::gotoAndStop(int frame) {
-  playing_ = false;
+  stop();
   enterFrame(std::clamp(frame, 1, totalFrames()));
 }
 
 void MovieClip::gotoAndStop(const std::string& label) { gotoAndStop(frameOfLabel(label)); }
 
 void MovieClip::gotoAndPlay(int frame) {
-  playing_ = true;
+  play();
   enterFrame(std::clamp(frame, 1, totalFrames()));
 }
 
@@ -148,6 +162,7 @@ void MovieClip::constructFrame() {
 
 void MovieClip::runScript() {
   scriptPending_ = false;
+  updateTicking();
   // The script may change the timeline; run a copy.
   FrameScript script = frames_[std::size_t(currentFrame_ - 1)].script;
   if (script) script();

@@ -79,6 +79,8 @@ class MovieClip : public Sprite {
   void enterFrame(int frame);
   void showFrameChildren(const Frame& frame);
   void runScript();
+  // Keeps the clip in the frame tick's list exactly while it has work there.
+  void updateTicking();
 
   std::vector<Frame> frames_;
   int currentFrame_ = 1;

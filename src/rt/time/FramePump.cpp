@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "rt/event/EventDispatcher.h"
@@ -14,8 +15,16 @@ struct Pump {
   std::function<void()> work;
 };
 
-std::array<std::vector<Pump>, 6>& pumps() {
-  static std::array<std::vector<Pump>, 6> p;
+// Each phase's list is replaced, never changed in place, so a phase that is running keeps the
+// list it started with while its pumps add or remove pumps, and running one costs no copy.
+using PumpList = std::shared_ptr<const std::vector<Pump>>;
+
+std::array<PumpList, 6>& pumps() {
+  static std::array<PumpList, 6> p = [] {
+    std::array<PumpList, 6> lists;
+    lists.fill(std::make_shared<const std::vector<Pump>>());
+    return lists;
+  }();
   return p;
 }
 
@@ -23,17 +32,25 @@ std::array<std::vector<Pump>, 6>& pumps() {
 
 int addFramePump(FramePhase phase, std::function<void()> work) {
   static int nextId = 1;
-  pumps()[size_t(phase)].push_back({nextId, std::move(work)});
+  PumpList& list = pumps()[size_t(phase)];
+  auto grown = std::make_shared<std::vector<Pump>>(*list);
+  grown->push_back({nextId, std::move(work)});
+  list = std::move(grown);
   return nextId++;
 }
 
 void removeFramePump(int id) {
-  for (auto& list : pumps()) std::erase_if(list, [id](const Pump& p) { return p.id == id; });
+  for (auto& list : pumps()) {
+    if (std::none_of(list->begin(), list->end(), [id](const Pump& p) { return p.id == id; })) continue;
+    auto shrunk = std::make_shared<std::vector<Pump>>(*list);
+    std::erase_if(*shrunk, [id](const Pump& p) { return p.id == id; });
+    list = std::move(shrunk);
+  }
 }
 
 void runFramePhase(FramePhase phase) {
-  auto list = pumps()[size_t(phase)];  // a pump may add or remove pumps
-  for (auto& p : list) {
+  PumpList list = pumps()[size_t(phase)];
+  for (auto& p : *list) {
     try {
       p.work();
     } catch (const std::exception& e) {

@@ -66,6 +66,22 @@ TEST(MovieClip, PlayingClipsAdvanceOneFramePerTickAndWrap) {
   EXPECT_EQ(c.clip->currentFrame(), 2);
 }
 
+TEST(MovieClip, ATimelineGrownAfterTheClipWasMadeStartsPlaying) {
+  auto clip = std::make_shared<MovieClip>();
+  MovieClip::advancePlayingClips();
+  EXPECT_EQ(clip->currentFrame(), 1);
+  std::vector<int> ran;
+  clip->setTotalFrames(3);
+  clip->addFrameScript(2, FrameScript([&] { ran.push_back(clip->currentFrame()); }));
+  for (int i = 0; i < 3; ++i) MovieClip::advancePlayingClips();
+  EXPECT_EQ(clip->currentFrame(), 1);
+  EXPECT_EQ(ran, (std::vector<int>{3}));
+  clip->setTotalFrames(1);
+  MovieClip::advancePlayingClips();
+  EXPECT_EQ(clip->currentFrame(), 1);
+  EXPECT_FALSE(clip->isPlaying());
+}
+
 TEST(MovieClip, AFreshClipRunsItsFirstScriptOnTheFirstTick) {
   Clip c;
   EXPECT_TRUE(c.ran.empty());
