@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev libsodium-dev
   libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb x11-apps xauth imagemagick
+  xvfb x11-apps xauth xdotool imagemagick
   fonts-liberation fonts-open-sans fonts-dejavu-core
 )
 

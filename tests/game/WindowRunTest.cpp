@@ -1,0 +1,151 @@
+// The host executable with the game module in real windows on an X server of the test's own,
+// driven through the X server as a user would: the splash gives way to the title, Escape asks
+// "EXIT GAME?" and YES quits; the test console's back button, which this game does not handle,
+// quits the host.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/assets/NamedAssets.h"
+#include "rt/display/DisplayObjectContainer.h"
+#include "support/XServer.h"
+
+namespace skyrend {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The host started as a child process on the given display, killed if it outlives the test.
+class HostProcess {
+ public:
+  HostProcess(const std::string& display, const fs::path& dir) : log_(dir / "run.log") {
+    std::string storage = (dir / "storage").string(), log = log_.string(), output = (dir / "output.txt").string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::setenv("DISPLAY", display.c_str(), 1);
+      ::setenv("SDL_VIDEODRIVER", "x11", 1);
+      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+      // The X client libraries keep allocations the leak checker cannot name; the headless runs
+      // leak-check the host.
+      ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+      std::freopen(output.c_str(), "w", stdout);
+      std::freopen(output.c_str(), "a", stderr);
+      ::execl(SKYREND_EXE, SKYREND_EXE, "--storage", storage.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+  }
+  ~HostProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  std::string log() const { return readFile(log_); }
+  // Waits up to `seconds` for the log to hold `line`.
+  bool waitForLog(const std::string& line, int seconds) const {
+    for (int i = 0; i < seconds * 10; ++i) {
+      if (log().find(line) != std::string::npos) return true;
+      ::usleep(100 * 1000);
+    }
+    return false;
+  }
+  // Waits up to `seconds` for the process to end; its exit status, or -1 if it is still running.
+  int waitForExit(int seconds) {
+    for (int i = 0; i < seconds * 10 && pid_ > 0; ++i) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      ::usleep(100 * 1000);
+    }
+    return -1;
+  }
+
+ private:
+  fs::path log_;
+  pid_t pid_ = -1;
+};
+
+class WindowRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (!testsupport::onPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    // No server that takes clients is a fault of the machine, not of the host.
+    if (!server_.start()) GTEST_SKIP() << "no Xvfb took clients; the last one said:\n" << server_.log();
+    dir_ = fs::temp_directory_path() /
+           ("skyrend-window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // Runs xdotool on the window titled `title`: "%1" in `actions` stands for the window.
+  bool xdotool(const std::string& title, const std::string& actions) const {
+    std::string command = "DISPLAY=" + server_.display() + " xdotool search --sync --name '^" + title + "$' " + actions +
+                          " > /dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+  }
+
+  testsupport::XServer server_{"1920x1080x24"};
+  fs::path dir_;
+};
+
+TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
+  HostProcess host(server_.display(), dir_);
+  ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
+  std::string log = host.log();
+  EXPECT_LT(log.find("GameWrapper::onSplashComplete::"), log.find("API log:title screen")) << log;
+
+  // Where YES stands: the question panel centred on the 1024 x 600 stage, YES at (23, 125) in it.
+  auto panel = generateMCByString("ARE_YOU_SURE_LNK");
+  auto button = generateMCByString("BUTTON_LNK");
+  int x = int((1024 - panel->width()) / 2 + 23 + button->width() / 2);
+  int y = int((600 - panel->height()) / 2 + 125 + button->height() / 2);
+  // The question appears a frame or two after the key, on the real clock: on a loaded machine a
+  // click may come before it, so ask again until YES ends the host.
+  int status = -1;
+  for (int attempt = 0; attempt < 5 && status < 0; ++attempt) {
+    xdotool("Skyrend", "windowfocus --sync %1 key Escape");
+    ::usleep(1000 * 1000);
+    xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    status = host.waitForExit(6);
+  }
+  EXPECT_EQ(status, 0) << host.log();
+  log = host.log();
+  EXPECT_NE(log.find("command mvRequestQuitGame com.morvane.skyrend"), std::string::npos) << log;
+  EXPECT_NE(log.find("application exit 0"), std::string::npos) << log;
+}
+
+TEST_F(WindowRun, TheConsolesBackButtonQuitsWhenTheGameLeavesBackToTheHost) {
+  HostProcess host(server_.display(), dir_);
+  ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
+  // "Simulate Back Button" is the first button of the row under the console's log.
+  ASSERT_TRUE(xdotool("Test console", "mousemove --window %1 60 620 click 1"));
+  EXPECT_EQ(host.waitForExit(30), 0) << host.log();
+  std::string log = host.log();
+  EXPECT_NE(log.find("Simulating Device Back Button."), std::string::npos) << log;
+  EXPECT_NE(log.find("Game is not handling handling back button events."), std::string::npos) << log;
+  EXPECT_NE(log.find("application exit 0"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace skyrend
