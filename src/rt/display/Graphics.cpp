@@ -269,8 +269,20 @@ Graphics::Graphics() = default;
 Graphics::~Graphics() = default;
 
 void Graphics::push(Command c) {
+  if (c.kind == Command::BitmapFill && c.bitmap) fillBitmaps_.push_back({c.bitmap.get(), c.bitmap->generation()});
   commands_.push_back(std::move(c));
   ++generation_;
+}
+
+unsigned Graphics::generation() const {
+  bool changed = false;
+  for (auto& fill : fillBitmaps_) {
+    if (fill.bitmap->generation() == fill.seen) continue;
+    fill.seen = fill.bitmap->generation();
+    changed = true;
+  }
+  if (changed) ++generation_;
+  return generation_;
 }
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
@@ -333,6 +345,7 @@ void Graphics::drawEllipse(double x, double y, double w, double h) { push(Comman
 
 void Graphics::clear() {
   commands_.clear();
+  fillBitmaps_.clear();
   ++generation_;
 }
 

@@ -82,16 +82,22 @@ class Graphics {
   const RepeatedBitmapRect* repeatedBitmapRect() const;
   // Replays the drawing onto the context (its current matrix maps local space to pixels).
   void paint(cairo_t* cr, StageQuality quality) const;
-  // Goes up by one with every change.
-  unsigned generation() const { return generation_; }
+  // Goes up with every change, also when a bitmap it fills with changes in place.
+  unsigned generation() const;
 
   struct Command;
 
  private:
   void push(Command c);
 
+  struct FillBitmap {
+    const BitmapData* bitmap;  // kept alive by its fill command
+    unsigned seen;             // its generation when last looked at
+  };
+
   std::vector<Command> commands_;
-  unsigned generation_ = 1;
+  mutable std::vector<FillBitmap> fillBitmaps_;
+  mutable unsigned generation_ = 1;
   mutable unsigned boundsGeneration_ = 0;
   mutable Rectangle bounds_[2];  // without and with strokes
   mutable unsigned repeatedGeneration_ = 0;

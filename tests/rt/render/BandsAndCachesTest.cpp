@@ -9,6 +9,7 @@
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/display/GlowFilter.h"
 #include "rt/render/BandPool.h"
 #include "rt/render/PlayScene.h"
 #include "rt/render/RenderStats.h"
@@ -151,6 +152,34 @@ TEST_F(Caches, TintsAndTextAreRedoneOnlyWhenTheyChange) {
   EXPECT_EQ(rastersFor([&] { field->setY(40); }, text), 0u);
   EXPECT_EQ(rastersFor([&] { field->setText("13"); }, text), 1u);
   EXPECT_EQ(rastersFor([&] { field->setTextColor(0xFF0000); }, text), 1u);
+}
+
+TEST_F(Caches, ABitmapChangedInPlaceShowsThroughEveryDrawingThatFillsWithIt) {
+  // A tiled ground, a circle filled with the same tile, and both again inside a filtered layer.
+  auto tile = std::make_shared<BitmapData>(4, 4, false, 0xFF000000);
+  auto ground = std::make_shared<Shape>();
+  ground->graphics().beginBitmapFill(tile);
+  ground->graphics().drawRect(0, 0, 40, 40);
+  auto disc = std::make_shared<Shape>();
+  disc->graphics().beginBitmapFill(tile);
+  disc->graphics().drawCircle(60, 20, 15);
+  auto layer = std::make_shared<Sprite>();
+  auto layerGround = std::make_shared<Shape>();
+  layerGround->graphics().beginBitmapFill(tile);
+  layerGround->graphics().drawRect(0, 50, 40, 40);
+  layer->addChild(layerGround);
+  layer->setFilters({std::make_shared<GlowFilter>(0x0000FF, 1, 2, 2)});
+  for (auto child : std::initializer_list<std::shared_ptr<DisplayObject>>{ground, disc, layer}) stage->addChild(child);
+  struct Probe {
+    const char* what;
+    int x, y;
+  };
+  const Probe probes[] = {{"tiled ground", 10, 10}, {"bitmap-filled circle", 60, 20}, {"ground in a layer", 10, 70}};
+  auto frame = renderer.renderToBitmap(*stage);
+  for (const auto& p : probes) EXPECT_EQ(frame->getPixel32(p.x, p.y), 0xFF000000u) << p.what;
+  tile->fillRect({0, 0, 4, 4}, 0xFF00FF00);
+  frame = renderer.renderToBitmap(*stage);
+  for (const auto& p : probes) EXPECT_EQ(frame->getPixel32(p.x, p.y), 0xFF00FF00u) << p.what;
 }
 
 TEST_F(Caches, ARemovedObjectsRastersAreFreedAndMadeAgainWhenItReturns) {
