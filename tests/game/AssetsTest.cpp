@@ -4,6 +4,7 @@
 #include "game/assets/ObjectPools.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
+#include "rt/display/MovieClip.h"
 #include "rt/media/Sound.h"
 
 namespace skyrend {
@@ -66,6 +67,18 @@ TEST_F(ObjectManager, AnObjectMayRemoveItselfFromItsOwnHandler) {
   box.reset();
   step(3);
   EXPECT_EQ(frames, 1);
+}
+
+TEST_F(ObjectManager, MouseEnabledSwitchesTheObjectItsChildrenAndAClipsEnabledState) {
+  auto clip = std::make_shared<rt::MovieClip>();
+  clip->setButtonMode(true);
+  SET_MOUSE_ENABLED(*clip, false);
+  EXPECT_FALSE(clip->mouseEnabled());
+  EXPECT_FALSE(clip->mouseChildren());
+  EXPECT_FALSE(clip->getProperty("enabled").truthy());
+  EXPECT_FALSE(clip->showsHandCursor());
+  SET_MOUSE_ENABLED(*clip, true);
+  EXPECT_TRUE(clip->mouseEnabled() && clip->mouseChildren() && clip->enabled() && clip->showsHandCursor());
 }
 
 TEST_F(ObjectManager, ClearArrayEmptiesTheSharedList) {
@@ -136,7 +149,8 @@ TEST_F(NamedAssets, ScaledPicturesTakeTheirWidthFromTheShorterStageSide) {
   auto shrunk = GET_SCALED_BITMAP(*g, "BUTTON_LNK", {1, 100, false});
   // Drawn once at full size and scaled for display.
   EXPECT_EQ(std::dynamic_pointer_cast<rt::Bitmap>(shrunk->getChildAt(0))->bitmapData()->width(), 400);
-  EXPECT_NEAR(shrunk->scaleX() * 400, 6, 1e-9);
+  EXPECT_NEAR(shrunk->width(), 6, 1e-9);
+  EXPECT_NEAR(shrunk->height(), std::floor(6 * shrunk->getChildAt(0)->height() / 400), 1e-9);
 }
 
 class RootByName : public GameFixture {};

@@ -77,10 +77,9 @@ std::shared_ptr<rt::DisplayObjectContainer> GET_SCALED_BITMAP(const GameState& g
   double cw = drawing->width();
   double ratio = cw > 0 ? drawing->height() / cw : 1;
   if (size.redraw || w > cw) return holding(drawn(*drawing, int(w), int(std::floor(w * ratio)), cw > 0 ? w / cw : 1));
-  double ch = drawing->height();
-  auto container = holding(drawn(*drawing, int(cw), int(ch), 1));
-  container->setScaleX(std::floor(w) / cw);
-  container->setScaleY(ch > 0 ? std::floor(w * ratio) / ch : 1);
+  auto container = holding(drawn(*drawing, int(cw), int(drawing->height()), 1));
+  container->setWidth(std::floor(w));
+  container->setHeight(std::floor(w * ratio));
   return container;
 }
 

@@ -1,6 +1,7 @@
 #include "game/assets/ObjectManager.h"
 
 #include "rt/display/DisplayObjectContainer.h"
+#include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
 #include "rt/net/LinkOpener.h"
@@ -80,6 +81,7 @@ void standaard_GOTO_URL(const std::string& address, const std::string& window) {
 
 void SET_MOUSE_ENABLED(rt::DisplayObject& object, bool on) {
   if (auto* interactive = object.asInteractive()) interactive->setMouseEnabled(on);
+  if (auto* clip = dynamic_cast<rt::MovieClip*>(&object)) clip->setEnabled(on);
   if (auto* container = object.asContainer()) container->setMouseChildren(on);
 }
 

@@ -191,6 +191,7 @@ Value MovieClip::getProperty(const std::string& n) const {
   if (n == "currentLabel") return currentLabel().empty() ? Value() : Value(currentLabel());
   if (n == "currentFrameLabel") return currentFrameLabel().empty() ? Value() : Value(currentFrameLabel());
   if (n == "isPlaying") return isPlaying();
+  if (n == "enabled") return enabled_;
   return Sprite::getProperty(n);
 }
 
@@ -198,12 +199,13 @@ void MovieClip::setProperty(const std::string& n, const Value& v) {
   if (n == "currentFrame" || n == "totalFrames" || n == "currentLabel" || n == "currentFrameLabel" ||
       n == "isPlaying")
     throw ReferenceError("Cannot assign to a read-only property " + n + ".", 1074);
+  if (n == "enabled") return setEnabled(v.truthy());
   Sprite::setProperty(n, v);
 }
 
 bool MovieClip::hasProperty(const std::string& n) const {
   return n == "currentFrame" || n == "totalFrames" || n == "currentLabel" || n == "currentFrameLabel" ||
-         n == "isPlaying" || Sprite::hasProperty(n);
+         n == "isPlaying" || n == "enabled" || Sprite::hasProperty(n);
 }
 
 Value MovieClip::callMethod(const std::string& n, const Args& args) {

@@ -55,6 +55,11 @@ class MovieClip : public Sprite {
   void nextFrame();
   void prevFrame();
 
+  // A disabled clip keeps its events but shows no hand cursor in button mode.
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on) { enabled_ = on; }
+  bool showsHandCursor() const override { return enabled_ && Sprite::showsHandCursor(); }
+
   // Runs the current frame's script now if it has not run since the frame was entered. A loader
   // calls it on a loaded document before reporting init, as frame 1's script runs before then.
   void constructFrame();
@@ -85,6 +90,7 @@ class MovieClip : public Sprite {
   std::vector<Frame> frames_;
   int currentFrame_ = 1;
   bool playing_ = true;
+  bool enabled_ = true;
   bool scriptPending_ = false;
   bool timelineBuilt_ = false;  // the current frame's script has not run since the frame was entered
   std::uint64_t serial_;
