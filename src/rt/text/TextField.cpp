@@ -293,6 +293,17 @@ bool TextField::pressEditKey(std::uint32_t keyCode, bool shift) {
       setCaret(keyCode == EditKey::HOME ? line->begin : std::max(line->begin, lineEnd), shift);
       break;
     }
+    case Keyboard::UP:
+    case Keyboard::DOWN: {
+      // To the nearest position on the line above or below, at the caret's x; the first and
+      // last lines go to the start and the end.
+      Rectangle at = layout().caretRect(caret_);
+      double y = keyCode == Keyboard::UP ? at.y - 1 : at.bottom() + 1;
+      if (y < 0) setCaret(0, shift);
+      else if (y >= layout().textHeight()) setCaret(length(), shift);
+      else setCaret(layout().indexAtPoint(at.x, y), shift);
+      break;
+    }
     case Keyboard::ENTER:
       if (!multiline_) return false;
       userEdit(begin, end, U"\n");
@@ -310,11 +321,40 @@ bool TextField::showsCaret() const {
   return isInput() && s && s->focus() == this;
 }
 
+int TextField::indexAtLocal(double x, double y) const {
+  return layout().indexAtPoint(x - kGutter + scrollH_, y - kGutter + scrollTop());
+}
+
 void TextField::onMouseDown(Event& event) {
   auto* mouse = dynamic_cast<MouseEvent*>(&event);
   if (!mouse) return;
-  setCaret(layout().indexAtPoint(mouse->localX - kGutter + scrollH_, mouse->localY - kGutter + scrollTop()), false);
+  setCaret(indexAtLocal(mouse->localX, mouse->localY), false);
   contentChanged();
+  Stage* s = stage();
+  if (!s || !dragStage_.expired()) return;
+  dragStage_ = s->weak_from_this();
+  s->addEventListener(MouseEvent::MOUSE_MOVE, Handler(this, &TextField::onDragMove));
+  s->addEventListener(MouseEvent::MOUSE_UP, Handler(this, &TextField::onDragEnd));
+}
+
+void TextField::onDragMove(Event& event) {
+  auto* mouse = dynamic_cast<MouseEvent*>(&event);
+  if (!mouse || !isInput()) return;
+  Point local = globalToLocal({mouse->stageX, mouse->stageY});
+  int index = indexAtLocal(local.x, local.y);
+  if (index == caret_) return;
+  setCaret(index, true);
+  keepCaretVisible();
+  contentChanged();
+}
+
+void TextField::onDragEnd(Event&) {
+  if (auto owner = dragStage_.lock()) {
+    auto* s = static_cast<Stage*>(owner.get());
+    s->removeEventListener(MouseEvent::MOUSE_MOVE, Handler(this, &TextField::onDragMove));
+    s->removeEventListener(MouseEvent::MOUSE_UP, Handler(this, &TextField::onDragEnd));
+  }
+  dragStage_.reset();
 }
 
 void TextField::onKeyDown(Event& event) {

@@ -155,7 +155,13 @@ class TextField : public InteractiveObject {
   // Replaces the selection with user text and reports the change.
   void userEdit(int begin, int end, std::u32string_view text);
   bool showsCaret() const;
+  // The character position under a point of the field's own space.
+  int indexAtLocal(double x, double y) const;
+  // A press places the caret; moving with the button down selects up to the pointer, also
+  // outside the field, until the button comes up anywhere on the stage.
   void onMouseDown(Event& event);
+  void onDragMove(Event& event);
+  void onDragEnd(Event& event);
   void onKeyDown(Event& event);
   void rasterise(double scale, bool caret);
   void drawSelection(cairo_t* cr) const;
@@ -174,6 +180,7 @@ class TextField : public InteractiveObject {
   int maxChars_ = 0;
   CharacterRestriction restriction_;
   int caret_ = 0, anchor_ = 0;
+  std::weak_ptr<Object> dragStage_;  // the stage a drag listens on
   int scrollV_ = 1;
   double scrollH_ = 0;
 

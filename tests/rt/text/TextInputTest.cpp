@@ -189,6 +189,46 @@ TEST_F(TextInput, ClickPlacesTheCaret) {
   EXPECT_EQ(field->caretIndex(), 8);
 }
 
+TEST_F(TextInput, DraggingSelectsUpToThePointerUntilTheButtonComesUp) {
+  deliverTextInput(stage, "abcdefgh");
+  router.pointerDown({50 + 2 + 0.5, 60});
+  router.pointerMove({50 + 190, 60});
+  EXPECT_EQ(field->selectionBeginIndex(), 0);
+  EXPECT_EQ(field->selectionEndIndex(), 8);
+  router.pointerMove({20, 60});  // left of the field, over the bare stage
+  EXPECT_EQ(field->selectionEndIndex(), 0);
+  router.pointerMove({50 + 190, 60});
+  router.pointerUp({50 + 190, 60});
+  router.pointerMove({50 + 2 + 0.5, 60});  // the button is up: the selection stays
+  EXPECT_EQ(field->selectionBeginIndex(), 0);
+  EXPECT_EQ(field->selectionEndIndex(), 8);
+  deliverTextInput(stage, "X");
+  EXPECT_EQ(field->text(), "X");
+}
+
+TEST_F(TextInput, UpAndDownMoveBetweenLinesAtTheCaretsPlace) {
+  field->setMultiline(true);
+  field->setHeight(100);
+  deliverTextInput(stage, "abc");
+  key(Keyboard::ENTER);
+  deliverTextInput(stage, "def");
+  key(Keyboard::ENTER);
+  deliverTextInput(stage, "ghi");
+  struct Step {
+    std::uint32_t key;
+    bool shift;
+    int caret, anchor;
+  };
+  const Step steps[] = {{Keyboard::UP, false, 7, 7},   {Keyboard::UP, false, 3, 3},  {Keyboard::UP, false, 0, 0},
+                        {Keyboard::DOWN, false, 4, 4}, {Keyboard::DOWN, true, 8, 4}, {Keyboard::DOWN, true, 11, 4}};
+  for (const auto& s : steps) {
+    key(s.key, s.shift);
+    EXPECT_EQ(field->caretIndex(), s.caret) << "after key " << s.key << " to " << s.caret;
+    EXPECT_EQ(field->selectionBeginIndex(), std::min(s.caret, s.anchor));
+    EXPECT_EQ(field->selectionEndIndex(), std::max(s.caret, s.anchor));
+  }
+}
+
 TEST_F(TextInput, LongSingleLineInputScrollsToTheCaret) {
   field->setWidth(60);
   deliverTextInput(stage, "a long line that does not fit in sixty pixels");
