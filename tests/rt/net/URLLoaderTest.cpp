@@ -139,16 +139,19 @@ TEST_F(URLLoaderTest, FailuresReachIoErrorWithTheReason) {
     MakerServer closed;
     closedPort = closed.start();
   }
-  rt::setURLLoadTimeout(300);
+  // Only the slow reply runs into a short time-out; the others keep the long one, so a loaded
+  // machine cannot turn them into time-outs.
   struct Case {
     std::string address;
     std::string inText;
+    int timeoutMs;
   } cases[] = {
-      {url("/gone"), "404"},
-      {url("/slow"), "timed out"},
-      {"http://127.0.0.1:" + std::to_string(closedPort) + "/api/logStat", "URL: http://127.0.0.1"},
+      {url("/gone"), "404", 30000},
+      {url("/slow"), "timed out", 300},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/api/logStat", "URL: http://127.0.0.1", 30000},
   };
   for (const auto& c : cases) {
+    rt::setURLLoadTimeout(c.timeoutMs);
     rt::URLLoader loader;
     Recorder recorder(loader);
     run(loader, recorder, rt::URLRequest(c.address));
