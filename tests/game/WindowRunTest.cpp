@@ -100,7 +100,8 @@ class WindowRun : public ::testing::Test {
 
   // Runs xdotool on the window titled `title`: "%1" in `actions` stands for the window.
   bool xdotool(const std::string& title, const std::string& actions) const {
-    std::string command = "DISPLAY=" + server_.display() + " xdotool search --sync --name '^" + title + "$' " + actions +
+    // --sync waits for the window: never longer than a few seconds.
+    std::string command = "DISPLAY=" + server_.display() + " timeout 10 xdotool search --sync --name '^" + title + "$' " + actions +
                           " > /dev/null 2>&1";
     return std::system(command.c_str()) == 0;
   }
