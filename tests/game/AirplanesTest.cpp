@@ -134,6 +134,17 @@ TEST_F(Airplanes, RowsAreSharedAndLookedUpByLink) {
   EXPECT_EQ((*g.AIRPLANES)[25].at(aircraft::TOPSPEED), rt::Value(275));
 }
 
+// Each run builds its own table, often where the last run's lay; a lookup must give the current rows.
+TEST(AircraftTable, EachNewTableIsLookedUpInItsOwnRows) {
+  for (int run = 0; run < 20; ++run) {
+    GameState g;
+    BUILD_AIRPLANES(g);
+    auto fk51 = GET_PLANERECORD(g, "FK51");
+    ASSERT_EQ(fk51, (*g.AIRPLANES)[25].asList()) << run;
+    (*fk51)[aircraft::TOPSPEED] = 300;
+  }
+}
+
 TEST_F(Airplanes, AnUnknownLinkGivesAnEmptyRecordThatIsNoObjectAndNoEnemy) {
   for (const char* lnk : {"THE_NETHERLANDS", "BASE_1", ""}) {
     rt::Value row = GET_PLANERECORD(g, lnk);

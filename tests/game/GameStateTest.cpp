@@ -18,6 +18,9 @@ TEST(GameState, DeclaredFieldsStartEmptyForTheirKind) {
   EXPECT_TRUE(g.get("MUTE_SOUND").isNone());
   EXPECT_TRUE(g.get("NEXT_LEVEL_NUMBER").isNone());
   EXPECT_TRUE(g.get("CINEMATS").isNone());
+  EXPECT_FALSE(g.ePoint.has_value());
+  EXPECT_TRUE(g.get("ePoint").isNone());
+  EXPECT_FALSE(g.has("playerLastPoint"));
 }
 
 struct NameCase {
@@ -78,6 +81,9 @@ TEST(GameState, NamedWritesReachTheTypedMembers) {
   EXPECT_EQ(g.get("CINEMATICS_CNT"), rt::Value(30));
   g.set("ePoint", rt::makeRecord({{"x", 3}, {"y", -4}}));
   EXPECT_EQ(g.ePoint, rt::Point(3, -4));
+  EXPECT_TRUE(g.has("ePoint"));
+  g.set("ePoint", rt::Value());
+  EXPECT_FALSE(g.has("ePoint"));
 }
 
 TEST(GameState, AWrongKindForAListFieldThrows) {

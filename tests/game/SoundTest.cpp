@@ -53,6 +53,31 @@ TEST_F(SoundAndMusic, AFieldGivenANewChannelDuringTheFadeKeepsIt) {
   EXPECT_EQ(g->GAME_MUSIC, fresh);
 }
 
+// What the named field holds when the fade ends decides whether it is cleared: anything that
+// tests absent, or the faded channel itself, goes; another channel stays.
+TEST_F(SoundAndMusic, TheNamedFieldIsClearedWhenAbsentOrStillHoldingTheFadedChannel) {
+  enum Holding { Faded, Other, False, Zero, EmptyText, Nothing };
+  const struct {
+    Holding holding;
+    bool cleared;
+  } cases[] = {{Faded, true}, {Other, false}, {False, true}, {Zero, true}, {EmptyText, true}, {Nothing, true}};
+  for (const auto& c : cases) {
+    auto faded = MUZIEK(*g, "music_lordofthesky.wav", false);
+    auto other = MUZIEK(*g, "music_manseneradeshat.wav", false);
+    const rt::Value held[] = {rt::Value(faded), rt::Value(other), false, 0, "", rt::Value()};
+    g->set("VIDEO_MUSIC", held[c.holding]);
+    MUZIEK_FADEOUT(*g, faded, 500, "VIDEO_MUSIC");
+    advance(600);
+    EXPECT_FALSE(faded->playing()) << c.holding;
+    if (c.cleared) {
+      EXPECT_TRUE(g->get("VIDEO_MUSIC").isNone()) << c.holding;
+    } else {
+      EXPECT_EQ(g->get("VIDEO_MUSIC").as<rt::SoundChannel>(), other) << c.holding;
+    }
+    other->stop();
+  }
+}
+
 TEST_F(SoundAndMusic, AnUndeclaredFieldIsCreatedAndClearedAndAnUnnamedOneKeepsTheStoppedChannel) {
   auto channel = MUZIEK(*g, "music_lordofthesky.wav", false);
   MUZIEK_FADEOUT(*g, channel, 500, "TITLE_MUSIC");

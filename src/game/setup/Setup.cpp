@@ -134,7 +134,7 @@ void GAME_SETUP(GameRoot& g) {
   g.PICKUP_INFO_MC.reset();
   g.SECOND_FIRE_NONE = false;
   g.SND = "";
-  g.playerLastPoint = {0, 0};
+  g.playerLastPoint = rt::Point(0, 0);
   g.NEWC = "";
   g.LEVELMENU_BG_NAME = "";
   g.LEVELMENU_DRAG_DROP = false;
@@ -167,7 +167,7 @@ void GAME_SETUP(GameRoot& g) {
   // 21. Video counters and the end-of-mission photo.
   g.vFrame = 0;
   g.v2Frame = 0;
-  g.ePoint = {0, 0};
+  g.ePoint = rt::Point(0, 0);
   g.noiseBitmap = libraryPictureOrPlaceholder(g, "photo_noise.gif");
   g.BMPD = std::make_shared<rt::BitmapData>(std::max(int(g.STAGEWIDTH), 1), std::max(int(g.STAGEHEIGHT), 1), false,
                                             0xFF000000);

@@ -71,8 +71,7 @@ void MUZIEK_FADEOUT(GameRoot& g, const Channel& channel, double durationMs, std:
     channel->stop();
     if (field.empty()) return;
     // A field that meanwhile holds another channel (a new level's music) keeps it.
-    rt::Value current = game->get(field);
-    if (current.isNone() || current.as<rt::SoundChannel>() == channel) game->clear(field);
+    if (!game->has(field) || game->get(field).as<rt::SoundChannel>() == channel) game->clear(field);
   });
 }
 

@@ -29,7 +29,7 @@ using Unsigned = std::uint32_t;
 using Text = std::optional<std::string>;
 using ListRef = rt::List;
 using Any = rt::Value;
-using PointXY = rt::Point;
+using PointXY = std::optional<rt::Point>;
 // A runtime object held by reference (layers, pictures, channels).
 template <class T>
 using Ref = std::shared_ptr<T>;

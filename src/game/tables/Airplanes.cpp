@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -86,19 +87,21 @@ const AircraftRow kAircraft[] = {
 
 rt::Value soundOrFalse(const char* name) { return name ? rt::Value(name) : rt::Value(false); }
 
-// The lookup index, rebuilt whenever the table it was made for is replaced or resized.
+// The lookup index, rebuilt whenever the table it was made for is replaced or resized. It
+// watches the table itself, not its address: a later run's table may be made where an
+// earlier one lay.
 struct Index {
-  const rt::ListData* table = nullptr;
+  std::weak_ptr<rt::ListData> table;
   std::size_t size = 0;
   std::unordered_map<std::string, rt::List> byLink;
 };
 
 const Index& indexFor(const rt::List& table) {
   static Index index;
-  if (index.table != table.get() || index.size != table->size()) {
+  if (index.table.lock() != table || index.size != table->size()) {
     index.byLink.clear();
     for (const auto& row : *table) index.byLink.emplace(row.at(aircraft::LNK).toString(), row.asList());
-    index.table = table.get();
+    index.table = table;
     index.size = table->size();
   }
   return index;
