@@ -1,5 +1,6 @@
 #include "mvgamewrapper/ALSettings.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -28,9 +29,40 @@ std::string ALSettings::stripXMLNamespaces(std::string_view descriptor) {
   static const std::regex declaration("xmlns", std::regex::icase);
   static const std::regex declaredPrefix("ns:[a-z]+", std::regex::icase);
   static const std::regex prefix("[a-z]+:", std::regex::icase);
-  std::string text = std::regex_replace(std::string(descriptor), declaration, "ns");
-  text = std::regex_replace(text, declaredPrefix, "ns");
-  return std::regex_replace(text, prefix, "");
+  auto strip = [](std::string tag) {
+    tag = std::regex_replace(tag, declaration, "ns");
+    tag = std::regex_replace(tag, declaredPrefix, "ns");
+    return std::regex_replace(tag, prefix, "");
+  };
+  // Only tags are rewritten: a setting's text such as "Time: 10" or "http://..." keeps its words.
+  std::string text;
+  std::size_t at = 0;
+  while (at < descriptor.size()) {
+    std::size_t open = descriptor.find('<', at);
+    text.append(descriptor.substr(at, open == std::string_view::npos ? open : open - at));
+    if (open == std::string_view::npos) break;
+    std::string_view rest = descriptor.substr(open);
+    std::string_view verbatimEnd = rest.starts_with("<!--")        ? "-->"
+                                   : rest.starts_with("<![CDATA[") ? "]]>"
+                                   : rest.starts_with("<?")        ? "?>"
+                                                                   : "";
+    if (!verbatimEnd.empty()) {
+      std::size_t end = rest.find(verbatimEnd);
+      std::size_t length = end == std::string_view::npos ? rest.size() : end + verbatimEnd.size();
+      text.append(rest.substr(0, length));
+      at = open + length;
+      continue;
+    }
+    std::size_t end = 1;
+    for (char quote = 0; end < rest.size() && (quote || rest[end] != '>'); ++end) {
+      if (quote && rest[end] == quote) quote = 0;
+      else if (!quote && (rest[end] == '"' || rest[end] == '\'')) quote = rest[end];
+    }
+    end = std::min(end + 1, rest.size());
+    text.append(strip(std::string(rest.substr(0, end))));
+    at = open + end;
+  }
+  return text;
 }
 
 void ALSettings::loadXML(std::string_view descriptor) {

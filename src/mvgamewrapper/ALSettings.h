@@ -14,7 +14,8 @@ class ALSettings {
   // text is not well-formed XML.
   static void loadXML(std::string_view descriptor);
   // The descriptor with namespace declarations turned into plain attributes and every prefix
-  // dropped, so elements and the language attribute are found by their bare names.
+  // dropped, so elements and the language attribute are found by their bare names. Only tags
+  // change; text, comments, CDATA and processing instructions stay as written.
   static std::string stripXMLNamespaces(std::string_view descriptor);
 
   static std::optional<std::string> getSetting(std::string_view key);

@@ -62,9 +62,26 @@ TEST_F(SettingsTest, SubSettingsTakeTheFirstItemAndTheTextUpToTheNextComma) {
     EXPECT_EQ(ALSettings::getSubSetting(c.key, c.name), c.expected) << c.key << "/" << c.name;
 }
 
-TEST(SettingsStrip, NamespacesBecomePlainAttributesAndPrefixesGo) {
-  EXPECT_EQ(ALSettings::stripXMLNamespaces(R"(<a xmlns="u" XMLNS:xsi="v"><text xml:lang="ctx">x</text></a>)"),
-            R"(<a ns="u" ns="v"><text lang="ctx">x</text></a>)");
+TEST(SettingsStrip, NamespacesBecomePlainAttributesAndPrefixesGoFromTagsOnly) {
+  struct Case {
+    const char* descriptor;
+    const char* stripped;
+  };
+  const Case cases[] = {
+      {R"(<a xmlns="u" XMLNS:xsi="v"><text xml:lang="ctx">x</text></a>)",
+       R"(<a ns="u" ns="v"><text lang="ctx">x</text></a>)"},
+      {R"(<aaa:a><aaa:text xml:lang="var">url,http://x.example/a|clock,Time: 10</aaa:text></aaa:a>)",
+       R"(<a><text lang="var">url,http://x.example/a|clock,Time: 10</text></a>)"},
+      {R"(<a><!-- see: notes --><text x:y="a>b:c">v<![CDATA[tag:<b:c>]]></text></a>)",
+       R"(<a><!-- see: notes --><text y="a>c">v<![CDATA[tag:<b:c>]]></text></a>)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ALSettings::stripXMLNamespaces(c.descriptor), c.stripped) << c.descriptor;
+}
+
+TEST(SettingsLoad, ValuesWithColonsSurviveTheNamespaceStripping) {
+  ALSettings::loadXML(R"(<application xmlns="http://ns.example.com/a"><description>)"
+                      R"(<text xml:lang="var">link,https://games.example/x;note,Round: 2</text></description></application>)");
+  EXPECT_EQ(ALSettings::getSetting("var"), "link,https://games.example/x;note,Round: 2");
 }
 
 TEST(SettingsLoad, MalformedDescriptorThrows) {
