@@ -33,15 +33,19 @@ const std::vector<AdNetworkSetUp>& adNetworkTable() {
   return table;
 }
 
-void setUpAdNetworks(const std::vector<AdNetworkSetUp>& table) {
-  for (const auto& network : table) {
-    if (!ALSettings::has(network.key)) continue;
-    try {
-      network.make();
-    } catch (const std::exception&) {
-      textDebug(network.failureLog);
-    }
+void guarded(const std::string& failureLog, const std::function<void()>& step, FailureLine form) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    textDebug(form == FailureLine::WithReason ? failureLog + e.what() : failureLog);
+  } catch (...) {
+    textDebug(failureLog);
   }
+}
+
+void setUpAdNetworks(const std::vector<AdNetworkSetUp>& table) {
+  for (const auto& network : table)
+    if (ALSettings::has(network.key)) guarded(network.failureLog, network.make);
 }
 
 }  // namespace morvane::mvgamewrapper

@@ -1,11 +1,18 @@
 #pragma once
-// The ad-network adapters the start-up makes: one per setting key present, in a fixed order,
-// each in its own guarded block whose failure writes one log line.
+// The guarded blocks of the start-up: the ad-network adapters (one per setting key present, in a
+// fixed order) and the optional services. A failure writes one log line and start-up goes on.
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace morvane::mvgamewrapper {
+
+enum class FailureLine {
+  Fixed,       // the line alone
+  WithReason,  // the line followed by the error's message
+};
+// Runs `step`; whatever it throws is logged as `failureLog` and goes no further.
+void guarded(const std::string& failureLog, const std::function<void()>& step, FailureLine form = FailureLine::Fixed);
 
 struct AdNetworkSetUp {
   const char* key;

@@ -34,16 +34,6 @@ constexpr const char* kTag = "MVGameWrapper";
 
 void deviceLog(const std::string& text) { ps::WrapperTools::logDebug(kTag, text); }
 
-// One guarded start-up step: a failure writes its line and start-up goes on.
-template <class F>
-void guarded(const std::string& failureLog, F&& step) {
-  try {
-    step();
-  } catch (const std::exception& e) {
-    mvgamewrapper::textDebug(failureLog + e.what());
-  }
-}
-
 std::string ctxValue() { return ALSettings::getSetting("ctx").value_or("null"); }
 
 int settingNumber(const char* key) {
@@ -157,7 +147,7 @@ void MVGameWrapper::immediateStartup() {
       !rt::runtimeOptions().size) {
     rt::Application::current()->setMainWindowSize(settingNumber("wid"), settingNumber("hei"));
   }
-  try {
+  guarded("Error initializing ad managers!!", [] {
     if (ALSettings::has("pellix")) {
       ad::AdManagerSlots::interstitial = ad::makeInterstitialAdManagerBrennik();
       ad::AdManagerSlots::reward = ad::makeRewardAdManagerBrennik();
@@ -165,9 +155,7 @@ void MVGameWrapper::immediateStartup() {
       ad::AdManagerSlots::interstitial = std::make_shared<ad::InterstitialAdManager>();
       ad::AdManagerSlots::reward = std::make_shared<ad::RewardAdManager>();
     }
-  } catch (const std::exception& e) {
-    textDebug(std::string("Error initializing ad managers!!") + e.what());
-  }
+  }, FailureLine::WithReason);
   setUpAdNetworks(adNetworkTable());
   std::weak_ptr<bool> alive = alive_;
   delayedTimer_ = rt::setTimeout([this, alive] {
@@ -243,7 +231,7 @@ void MVGameWrapper::delayedStartup() {
     for (const auto& item : splitText(*overlays, ";")) ps::OverlayManager::registerOverlay(item);
   }
   textDebug("Creating QuickLaunchManager");
-  guarded("Error creating QuickLaunchManager", [] { ps::QuickLaunchManager(); });
+  guarded("Error creating QuickLaunchManager: ", [] { ps::QuickLaunchManager(); }, FailureLine::WithReason);
   if (multi) {
     appController = std::make_shared<MultiAppController>(stage, ctx);
   } else {
@@ -260,7 +248,7 @@ void MVGameWrapper::delayedStartup() {
   }
   appController->gameWrapper->gameServicesAPI = std::make_shared<ps::GameServicesManager>();
   setUpGameServices();
-  guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager(); });
+  guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager(); }, FailureLine::WithReason);
   apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_APP_STARTED);
   startNotificationPolls();
   textDebug("Fully Initialized.");
@@ -269,10 +257,11 @@ void MVGameWrapper::delayedStartup() {
 }
 
 void MVGameWrapper::setUpGameServices() {
-  if (ALSettings::has("lts")) guarded("Error creating LootsieService: ", [] { ps::LootsieService(); });
+  constexpr auto reason = FailureLine::WithReason;
+  if (ALSettings::has("lts")) guarded("Error creating LootsieService: ", [] { ps::LootsieService(); }, reason);
   if (ALSettings::has("sem")) guarded("Error creating SessionMService", [] { ps::SessionMService(); });
-  if (ALSettings::has("goo")) guarded("Error creating GooglePlayGameService: ", [] { ps::GooglePlayGameService(); });
-  if (ALSettings::has("agc")) guarded("Error creating AmazonGameCircleService: ", [] { ps::AmazonGameCircleService(); });
+  if (ALSettings::has("goo")) guarded("Error creating GooglePlayGameService: ", [] { ps::GooglePlayGameService(); }, reason);
+  if (ALSettings::has("agc")) guarded("Error creating AmazonGameCircleService: ", [] { ps::AmazonGameCircleService(); }, reason);
 }
 
 void MVGameWrapper::startNotificationPolls() {
@@ -286,7 +275,8 @@ void MVGameWrapper::startNotificationPolls() {
       textDebug("Using Brennik to notify channel:" + channel);
       continue;
     }
-    guarded("Error creating poll service:", [&] { ps::MVNotifyExtension().checkPollService(channel, ctxValue()); });
+    guarded("Error creating poll service:", [&] { ps::MVNotifyExtension().checkPollService(channel, ctxValue()); },
+            FailureLine::WithReason);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -167,6 +168,29 @@ TEST_F(StartupTest, AFailingAdapterDoesNotStopTheNextOnes) {
   ASSERT_EQ(mw::adNetworkTable().size(), 20u);
   EXPECT_STREQ(mw::adNetworkTable().front().key, "pmp");
   EXPECT_STREQ(mw::adNetworkTable().back().key, "mco");
+}
+
+TEST_F(StartupTest, AGuardedStepLogsItsFixedLineOrTheLineWithTheReason) {
+  struct Case {
+    std::function<void()> step;
+    mw::FailureLine form;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {[] {}, mw::FailureLine::Fixed, {}},
+      {[] { throw std::runtime_error("no extension"); }, mw::FailureLine::Fixed, {"Error testing local notification"}},
+      {[] { throw std::runtime_error("no extension"); }, mw::FailureLine::WithReason,
+       {"Error testing local notificationno extension"}},
+      {[] { throw 7; }, mw::FailureLine::WithReason, {"Error testing local notification"}},
+  };
+  for (const auto& c : cases) {
+    logged.clear();
+    mw::guarded("Error testing local notification", c.step, c.form);
+    std::vector<std::string> lines;
+    for (const auto& line : logged)
+      if (line.find("Error testing") != std::string::npos) lines.push_back(line.substr(line.find("Error testing")));
+    EXPECT_EQ(lines, c.lines);
+  }
 }
 
 TEST_F(StartupTest, ProvidersThatFailStillLetTheControllerStart) {
