@@ -172,7 +172,7 @@ void MultiAppController::applyConvention(const std::shared_ptr<rt::DisplayObject
       else if (reading.visible()) showAdBox(*child, parts[2]);
     } else if (parts[1] == "webview") {
       if (!complete) error(" is a web view but does not have the feed name.  Format should be content_webview_{feed}");
-      else if (reading.visible()) showNewsfeed(*child, reading, parts[2]);
+      else showNewsfeed(*child, reading, parts[2]);
     }
   } else if (kind == "btn") {
     if (parts.size() == 1) {

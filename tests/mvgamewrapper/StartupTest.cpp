@@ -13,6 +13,7 @@
 #include "mvgamewrapper/AdNetworkSetUp.h"
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/HostFixture.h"
+#include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/MultiAppController.h"
 #include "placeholders/advertising/AdManagers.h"
@@ -360,6 +361,39 @@ TEST_F(StartupTest, PickerChildNamesFollowTheirConventions) {
   EXPECT_EQ(countLogged("Error: btn_showpage is btn of type showpage but does not have a page number."), 1u);
   EXPECT_EQ(ps::recorderOf<ps::OverlayManager>().asked.back(), "checkOverlaysWithGameLocation main_menu");
   EXPECT_FALSE(page->getChildByName("btn_loadgame_")->hasEventListener("click"));
+}
+
+TEST_F(StartupTest, PickerNewsfeedNamesItsAddressAlwaysAndOpensOnlyInAVisibleContainer) {
+  start(kDesktop + setting("mod", "multi"), 2000);
+  auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
+  auto feedIn = [](bool visible, const char* feed) {
+    auto container = std::make_shared<rt::Sprite>();
+    container->setVisible(visible);
+    container->addChild(std::make_shared<rt::Sprite>());
+    auto spot = std::make_shared<rt::Sprite>();
+    spot->setName(std::string("content_webview_") + feed);
+    spot->graphics().beginFill(0, 1);
+    spot->graphics().drawRect(0, 0, 300, 200);
+    spot->setX(10.4);
+    spot->setY(20.6);
+    container->addChild(spot);
+    return container;
+  };
+  const std::string feeds = "Opening newsfeed to " + mw::makerWebBase() + "/newsfeed/desktop/";
+  struct Case {
+    bool visible;
+    const char* feed;
+    bool shows;
+  };
+  const Case cases[] = {{false, "hidden", false}, {true, "news", true}, {true, "later", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.feed);
+    logged.clear();
+    multi.readChildren(*feedIn(c.visible, c.feed));
+    EXPECT_EQ(countLogged(feeds + c.feed), 1u);
+    EXPECT_EQ(countLogged("showing web view:10,21,300,200"), c.shows ? 1u : 0u);
+  }
+  ASSERT_NE(multi.newsfeed(), nullptr);
 }
 
 TEST_F(StartupTest, PickerButtonsBindByTheirFullNameAndMalformedNamesSayWhatIsMissing) {
