@@ -2,10 +2,12 @@
 
 #include "GameFixture.h"
 #include "game/boot/SaveData.h"
+#include "game/sound/Sound.h"
 #include "mvgameapi/ApiState.h"
 #include "rt/app/DeviceInfo.h"
 #include "mvgameapi/MVGameAPI.h"
 #include "rt/display/BitmapData.h"
+#include "rt/media/Sound.h"
 #include "rt/media/SoundMixer.h"
 #include "rt/store/SharedObject.h"
 
@@ -199,6 +201,47 @@ TEST_F(Boot, FocusHandlingGivesTheSameStateWhenRunTwice) {
     EXPECT_EQ(g->PAUSE, c.pausedAfterLoss) << c.situation;
     EXPECT_EQ(muted(), c.mutedAfterReturn) << c.situation;
     stage().removeEventListener(rt::Event::ENTER_FRAME, mainLoop);
+  }
+}
+
+// The pause menu's two ways out of a mission: silence, a save without progress, then the title,
+// the briefing desk of the same level or the editor, with the test-flight mark cleared on the way to
+// the title or the desk.
+TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
+  enum Exit { ToMenu, ToEditor };
+  enum Screen { Title, Desk, Editor };
+  const struct {
+    Exit exit;
+    bool balloon;
+    const char* postMission;
+    Screen screen;
+  } cases[] = {{ToMenu, false, "", Desk}, {ToMenu, true, "", Title}, {ToMenu, false, "NOSTATS", Title},
+               {ToEditor, false, "", Editor}};
+  for (const auto& c : cases) {
+    boot(true);
+    step(10);
+    auto music = MUZIEK(*g, "music_lordofthesky.wav", false);
+    g->CURRENT_LEVEL = "_EDITOR4";
+    g->BALLOON_BATTLE = c.balloon;
+    g->POST_MISSION = c.postMission;
+    g->RETURN_TO_EDITOR = true;
+    g->EDITOR_MODE = false;
+    g->CINEMATICS_CNT = 12;
+    g->DETAIL = "MEDIUM";
+    g->PLAYER = std::make_shared<rt::Sprite>();
+    if (c.exit == ToMenu) BACK_TO_MENU(*g);
+    else BACK_TO_EDITOR(*g);
+    step();
+    EXPECT_FALSE(music->playing()) << c.screen;
+    rt::Value saved = rt::SharedObject::getLocal("skyrend_save")->data();
+    EXPECT_EQ(saved.get("DETAIL"), rt::Value("MEDIUM")) << c.screen;
+    EXPECT_TRUE(saved.get("CINEMATICS_CNT").isNone()) << c.screen;
+    EXPECT_FALSE(g->PLAYER) << c.screen;
+    if (c.screen != Editor) EXPECT_TRUE(g->CONTAINER) << c.screen;
+    EXPECT_EQ(bool(harness().findByText("SKYREND")), c.screen == Title) << c.screen;
+    EXPECT_EQ(g->CURRENT_LEVEL, "_EDITOR4") << c.screen;
+    EXPECT_EQ(g->EDITOR_MODE, c.screen == Editor) << c.screen;
+    EXPECT_EQ(g->RETURN_TO_EDITOR, c.screen == Editor) << c.screen;
   }
 }
 
