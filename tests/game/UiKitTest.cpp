@@ -5,7 +5,9 @@
 #include "rt/display/BitmapData.h"
 #include "rt/text/TextField.h"
 
+#include <cmath>
 #include <string>
+#include <string_view>
 
 namespace skyrend {
 namespace {
@@ -25,6 +27,18 @@ TEST(ColorFilters, OffsetsAreClampedPerChannel) {
   auto tinted = BMP_FILTER(source, -40, -66, -106);
   EXPECT_EQ(GET_COLORS(tinted->getPixel32(0, 0)), (std::array<std::uint32_t, 4>{255, 0, 134, 149}));
   EXPECT_EQ(BMP_FILTER(source, 300.7, 0, 0)->getPixel32(0, 0), 0xFFFFC8FFu);
+}
+
+TEST(ColorFilters, OffsetsLeaveAlphaAndTransparentPixelsAlone) {
+  rt::BitmapData source(2, 1, true, 0);
+  source.setPixel32(1, 0, 0x80C86432);
+  auto tinted = BMP_FILTER(source, 50, 50, 50);
+  EXPECT_EQ(tinted->getPixel32(0, 0), 0u);
+  auto [a, r, g, b] = GET_COLORS(tinted->getPixel32(1, 0));
+  EXPECT_EQ(a, 0x80u);
+  EXPECT_NEAR(r, 250, 2);
+  EXPECT_NEAR(g, 150, 2);
+  EXPECT_NEAR(b, 100, 2);
 }
 
 TEST(ColorFilters, SplitAndJoin) {
@@ -70,6 +84,41 @@ TEST_F(Slides, TheRecordStartsAtTheObjectsPositionAndTargetsItsPlaceOrAnEdge) {
     EXPECT_EQ(record.get("TRNSTN_TARGET_X"), rt::Value(c.targetX)) << name;
     EXPECT_EQ(record.get("TRNSTN_TARGET_Y"), rt::Value(c.targetY)) << name;
     EXPECT_EQ(record.get("TRNSTN_SPEED"), rt::Value(3)) << name;
+    TRANSITIONS_KILL_ALL(*g);
+  }
+}
+
+TEST_F(Slides, EachDirectionAndEdgeTakesItsFirstTwoSteps) {
+  struct Case {
+    const char* direction;
+    const char* edge;
+    double first, second;  // the moving coordinate after one and after two frames
+  };
+  // The box is 100 x 50 at (40, 30) on an 800 x 480 stage, speed 3.
+  const Case cases[] = {
+      {"IN", "LEFT", -100 + 140 / 3.0, -22},    {"IN", "RIGHT", 800 - 760 / 3.0, 800 - 760 / 3.0 - 169},
+      {"IN", "TOP", -50 + 80 / 3.0, -16 / 3.0}, {"IN", "BOTTOM", 330, 230},
+      {"OUT", "LEFT", 40 - 100 / 9.0, 40 - 100 / 9.0 - (12 + 100 / 3.0) / 3},
+      {"OUT", "RIGHT", 40 + 100 / 9.0, 40 + 100 / 9.0 + (12 + 100 / 3.0) / 3},
+      {"OUT", "TOP", 30 - 100 / 9.0, 30 - 100 / 9.0 - (12 + 100 / 3.0) / 3},
+      {"OUT", "BOTTOM", 30 + 100 / 9.0, 30 + 100 / 9.0 + (12 + 100 / 3.0) / 3},
+  };
+  for (const auto& c : cases) {
+    box->setX(40);
+    box->setY(30);
+    box->props()->erase("SLIDEIN_SPEED");
+    TRANSITION_SLIDEIN(*g, box, c.direction, c.edge, [] {});
+    bool horizontal = std::string_view(c.edge) == "LEFT" || std::string_view(c.edge) == "RIGHT";
+    auto moving = [&] { return horizontal ? box->x() : box->y(); };
+    double before = moving();
+    std::string name = std::string(c.direction) + " " + c.edge;
+    step();
+    EXPECT_NEAR(moving(), c.first, 1e-9) << name;
+    EXPECT_EQ(horizontal ? box->y() : box->x(), horizontal ? 30 : 40) << name;
+    if (horizontal) EXPECT_NEAR(box->props()->at("SLIDEIN_SPEED").toNumber(), std::abs(c.first - before), 1e-9) << name;
+    else EXPECT_FALSE(box->props()->count("SLIDEIN_SPEED")) << name;
+    step();
+    EXPECT_NEAR(moving(), c.second, 1e-9) << name;
     TRANSITIONS_KILL_ALL(*g);
   }
 }
@@ -141,6 +190,32 @@ TEST_F(ButtonFixture, ActsOnReleaseOverIt) {
   harness().pointerUp(centre.x, centre.y);
   step();
   EXPECT_EQ(pressed, 2);
+}
+
+TEST_F(ButtonFixture, HoverSwapsTheTextsAndTheActionSoundComesFirst) {
+  bool soundFirst = false;
+  std::shared_ptr<rt::DisplayObjectContainer> button;
+  button = CREATE_BUTTON(*g, *g->CONTAINER, 100, 100, "DONE", "BUTTON_LNK", [&] {
+    soundFirst = g->effectCache.count("button_action.wav") == 1;
+    g->CONTAINER->removeChild(button);
+  });
+  auto normal = button->getChildByName("TEKST1"), hover = button->getChildByName("TEKST2");
+  EXPECT_EQ(hover->x(), normal->x());
+  EXPECT_EQ(hover->y(), normal->y());
+  auto centre = harness().centreOf(*hitArea(button));
+  harness().pointerMove(centre.x, centre.y);
+  step();
+  EXPECT_FALSE(normal->visible());
+  EXPECT_TRUE(hover->visible());
+  EXPECT_EQ(g->effectCache.count("button_rollover.wav"), 1u);
+  EXPECT_EQ(g->effectCache.count("button_action.wav"), 0u);
+  harness().pointerMove(1000, 590);
+  step();
+  EXPECT_TRUE(normal->visible());
+  EXPECT_FALSE(hover->visible());
+  harness().press(*hitArea(button));
+  EXPECT_TRUE(soundFirst);
+  EXPECT_FALSE(button->parent());
 }
 
 TEST_F(ButtonFixture, WithoutTextItActsOnPressAndKeepsItsDrawnTexts) {
