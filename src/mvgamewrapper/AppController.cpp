@@ -243,6 +243,8 @@ void AppController::showMoreGames(const std::string& catName, const std::string&
     }
   }
   showingMoreGames_ = true;
+  // A page asked for while one is open replaces it: a page left behind could never be closed.
+  removeMoreGamesPage();
   std::weak_ptr<bool> alive = alive_;
   auto close = std::make_shared<ui::InlineCommand>("Close", rt::Fn([this, alive](const rt::Args&) {
                                                      if (!alive.expired()) closeMoreGames();
@@ -255,14 +257,17 @@ void AppController::showMoreGames(const std::string& catName, const std::string&
   if (gameWrapper) gameWrapper->reportGameState("more_games");
 }
 
+void AppController::removeMoreGamesPage() {
+  if (!moreGamesShim_) return;
+  auto page = std::move(moreGamesShim_);
+  if (page->parent()) page->parent()->removeChild(page.get());
+  // The page may be dispatching the tap that closes it.
+  rt::runNextTurn([page] {});
+}
+
 void AppController::closeMoreGames() {
   showingMoreGames_ = false;
-  if (moreGamesShim_) {
-    auto page = std::move(moreGamesShim_);
-    if (page->parent()) page->parent()->removeChild(page.get());
-    // The page may be dispatching the tap that closes it.
-    rt::runNextTurn([page] {});
-  }
+  removeMoreGamesPage();
   notifyGame("mvwMoreGamesDismissed");
   if (gameWrapper) gameWrapper->reportGameState("main_menu");
 }

@@ -75,6 +75,7 @@ class AppController {
 
  private:
   void showResumeOverlay();
+  void removeMoreGamesPage();
 
   std::shared_ptr<MoreGamesShim> moreGamesShim_;
   bool showingMoreGames_ = false;
