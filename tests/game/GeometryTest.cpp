@@ -128,20 +128,42 @@ TEST_F(Moving, RotateAroundPointKeepsThePointInPlace) {
   EXPECT_EQ(plane->rotation(), 90);
 }
 
+// The world layer turns opposite to the player, so the layer's own rotation counts; with the clamp
+// the layer stays within its extent (keys STAGEWIDTH and STAGEHEIGHT on the layer). Every frame
+// calls it again, and a second call without movement changes nothing.
 TEST_F(Moving, FocusCameraPutsTheObjectBelowTheCentre) {
   g->STAGEWIDTH = 1024;
   g->STAGEHEIGHT = 600;
-  auto world = std::make_shared<rt::Sprite>();
-  stage().addChild(world);
-  (*world->props())["ORGX"] = 0;
-  (*world->props())["ORGY"] = 0;
-  auto plane = std::make_shared<rt::Sprite>();
-  plane->setX(1000);
-  plane->setY(-500);
-  world->addChild(plane);
-  FOCUS_CAMERA(*g, *plane, false);
-  EXPECT_EQ(world->x(), 512 - 1000);
-  EXPECT_EQ(world->y(), 300 + 500 + 120);
+  const struct {
+    double rotation;
+    rt::Point plane;
+    bool clamp;
+    double extentW, extentH;
+    rt::Point layer;
+  } cases[] = {
+      {0, {1000, -500}, false, 0, 0, {512 - 1000, 300 + 500 + 120}},
+      {90, {100, 0}, false, 0, 0, {512, 300 - 100 + 120}},
+      {0, {1800, 100}, true, 2000, 1000, {-(2000 - 1024), 0}},
+      {0, {-300, 900}, true, 2000, 1000, {0, -(1000 - 600)}},
+  };
+  for (const auto& c : cases) {
+    auto world = std::make_shared<rt::Sprite>();
+    stage().addChild(world);
+    world->setRotation(c.rotation);
+    for (const char* key : {"ORGX", "ORGY"}) (*world->props())[key] = 0;
+    (*world->props())["STAGEWIDTH"] = c.extentW;
+    (*world->props())["STAGEHEIGHT"] = c.extentH;
+    auto plane = std::make_shared<rt::Sprite>();
+    plane->setX(c.plane.x);
+    plane->setY(c.plane.y);
+    world->addChild(plane);
+    for (int frame = 0; frame < 2; ++frame) {
+      FOCUS_CAMERA(*g, *plane, c.clamp);
+      EXPECT_NEAR(world->x(), c.layer.x, 1e-9) << c.rotation << " frame " << frame;
+      EXPECT_NEAR(world->y(), c.layer.y, 1e-9) << c.rotation << " frame " << frame;
+    }
+    stage().removeChild(world);
+  }
 }
 
 }  // namespace
