@@ -151,6 +151,14 @@ TEST_F(Slides, OutSpeedsUpAndAnEndedSlideLetsTheOthersStep) {
   EXPECT_EQ(g->TRANSITIONS_ARRAY->size(), 1u);
 }
 
+TEST_F(Slides, WithoutAScreenLayerASlideFailsBeforeMovingAnything) {
+  box->setX(40);
+  g->CONTAINER.reset();
+  EXPECT_THROW(TRANSITION_SLIDEIN(*g, box, "IN", "LEFT", [] {}), rt::Error);
+  EXPECT_EQ(box->x(), 40);
+  EXPECT_FALSE(g->TRANSITIONS_ARRAY && !g->TRANSITIONS_ARRAY->empty());
+}
+
 TEST_F(Slides, KillAllStopsEverySlideWhereItStands) {
   int done = 0;
   TRANSITION_SLIDEIN(*g, box, "IN", "TOP", [&] { ++done; });

@@ -18,6 +18,8 @@ void driverFrame(void* game, rt::Event&) { TRANSITIONS_LOOP(*static_cast<GameRoo
 rt::Handler driverHandler(GameRoot& g) { return rt::Handler(&driverFrame, &g); }
 
 void TRANSITION_SETUP(GameRoot& g) {
+  // The driver lives in the screen's top layer; without one the slide fails before it moves anything.
+  if (!g.CONTAINER) throw rt::Error("A slide needs CONTAINER for its driver", 1009, "TypeError");
   if (g.TRANSITIONS_LOOPMC && g.TRANSITIONS_LOOPMC->hasEventListener(rt::Event::ENTER_FRAME)) return;
   g.TRANSITIONS_LOOPMC = std::make_shared<rt::Sprite>();
   OBJECTMAN_ADDLISTENER(*g.TRANSITIONS_LOOPMC, rt::Event::ENTER_FRAME, driverHandler(g));
