@@ -203,6 +203,34 @@ TEST_F(Menus, ADialogWithALayerDarkensTheWholeStage) {
   EXPECT_EQ(yes, 1);
 }
 
+TEST_F(Menus, EveryDialogClosesTheEditorsFullyOpenLeftMenu) {
+  struct Case {
+    bool editor;
+    double menuX;
+    bool slides;
+  };
+  const std::function<void()> dialogs[] = {
+      [&] { ARE_YOU_SURE(*g, [] {}, "DELETE THIS LEVEL?"); },
+      [&] { OK_BOX(*g, "LEVEL SAVED", nullptr); },
+      [&] { SLIDER_BOX(*g, "", nullptr); },
+      [&] { ON_CLOSE(*g); },
+  };
+  for (const Case& c : {Case{true, 0, true}, Case{true, -40, false}, Case{false, 0, false}}) {
+    for (std::size_t d = 0; d < std::size(dialogs); ++d) {
+      g->EDITOR_MODE = c.editor;
+      g->MENU1 = std::make_shared<rt::Sprite>();
+      auto& art = std::static_pointer_cast<rt::Sprite>(g->MENU1)->graphics();
+      art.beginFill(0x333333);
+      art.drawRect(0, 0, 200, 400);
+      g->MENU1->setX(c.menuX);
+      dialogs[d]();
+      EXPECT_EQ(g->MENU1->x() != c.menuX, c.slides) << "dialog " << d << " editor " << c.editor << " at " << c.menuX;
+      CLOSE_DIALOGS(*g);
+      EXPECT_EQ(g->MENU1->x() != c.menuX, c.slides) << "dialog " << d << " after closing";
+    }
+  }
+}
+
 TEST_F(Menus, TheSliderShowsAndStoresTheSensitivity) {
   struct Case {
     double thumbAt;  // share of the track
