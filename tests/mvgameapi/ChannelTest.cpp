@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mvgamewrapper/AppContext.h"
+#include "mvgamewrapper/GameConfig.h"
 #include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/HostFixture.h"
 #include "placeholders/advertising/AdManagers.h"
@@ -247,6 +248,38 @@ TEST_F(ChannelTest, OnlyTheOperationTableAnswersByName) {
             (std::vector<std::string>{"RewardAdManager()", "isRewardedVideoAvailable replace", "requestRewardedVideo"}));
   EXPECT_EQ(countLogged("GameWrapper:requestRewardedVideo"), 1u);
   EXPECT_EQ(wrapper->callMethod("coinsGetUsername", {}).toString(), "Guest");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChannelTest, ButtonSwitchesStartShownExceptLeaderboardsAndGameVariablesOverrideThem) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> variables;
+    bool quit, moreGames, leaderboard;
+  };
+  const Case cases[] = {
+      {{}, true, true, false},
+      {{{"showQuitButtons", "false"}, {"showMoreGamesButtons", "false"}, {"showLeaderboardButtons", "true"}},
+       false, false, true},
+      // Only the exact words switch them.
+      {{{"showQuitButtons", "False"}, {"showMoreGamesButtons", "no"}, {"showLeaderboardButtons", "TRUE"}},
+       true, true, false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    mw::GameConfig::clear();
+    for (const auto& [name, value] : cases[i].variables) mw::GameConfig::set(name, value);
+    load("channel_test_game");
+    ASSERT_NE(wrapper->apiProxy(), nullptr) << "case " << i;
+    auto config = wrapper->apiProxy()->apiClass().getStatic("config").as<rt::Object>();
+    ASSERT_TRUE(config) << "case " << i;
+    EXPECT_EQ(config->getProperty("showQuitButtons").truthy(), cases[i].quit) << "case " << i;
+    EXPECT_EQ(config->getProperty("showMoreGamesButtons").truthy(), cases[i].moreGames) << "case " << i;
+    EXPECT_EQ(config->getProperty("showLeaderboardButtons").truthy(), cases[i].leaderboard) << "case " << i;
+    wrapper->shutdownGame();
+    step();
+  }
 }
 
 }  // namespace
