@@ -642,6 +642,36 @@ TEST_F(StartupTest, SimulatedBackButtonReachesTheGameOrLeaves) {
   EXPECT_EQ(countLogged("Back Button Pressed:16777238"), 1u);
 }
 
+TEST_F(StartupTest, StageScalingAndQualityFollowTheirSettingsExactly) {
+  struct Case {
+    std::string settings;
+    std::string scaleMode, align, quality;
+    bool exactScale;
+  };
+  const std::string defaultMode = harness->stage().scaleMode(), defaultAlign = harness->stage().align();
+  const Case cases[] = {
+      {setting("stg", "noScale") + setting("qua", "best"), "noScale", "TL", "BEST", false},
+      {setting("stg", "noScaleForced") + setting("qua", "high"), "noScale", "TL", "HIGH", false},
+      {setting("stg", "noScaleBottomAlign") + setting("qua", "medium"), "noBorder", "B", "MEDIUM", false},
+      {setting("stg", "exact") + setting("qua", "BEST"), "exactFit", defaultAlign, "LOW", true},
+      {setting("stg", "exactFit"), "exactFit", defaultAlign, "LOW", true},
+      {setting("stg", "NoScale") + setting("qua", "ultra"), defaultMode, defaultAlign, "LOW", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    harness->stage().setScaleMode(defaultMode);
+    harness->stage().setAlign(defaultAlign);
+    start(kDesktop + setting("spl", "false") + c.settings, 1100);
+    EXPECT_EQ(harness->stage().scaleMode(), c.scaleMode);
+    EXPECT_EQ(harness->stage().align(), c.align);
+    EXPECT_EQ(harness->stage().quality(), c.quality);
+    EXPECT_EQ(document->useExactScale, c.exactScale);
+    document->parent()->removeChild(document.get());
+    document.reset();
+    step();
+  }
+}
+
 TEST_F(StartupTest, ScreenLogBoxDropsFiveHundredCharactersPerTap) {
   start(kDesktop + setting("dbg", "true") + setting("qua", "BEST"), 6000);
   EXPECT_EQ(harness->stage().quality(), "LOW");
