@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +281,22 @@ TEST_F(ChannelTest, ButtonSwitchesStartShownExceptLeaderboardsAndGameVariablesOv
     wrapper->shutdownGame();
     step();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChannelTest, WithoutItsAnimationTheSplashIsSkippedAndTheModuleStillLoads) {
+  std::filesystem::remove(std::filesystem::path(rt::runtimeOptions().appDir) / mw::GameWrapper::SPLASH_ANIMATION);
+  context->skipSplash = false;
+  wrapper->loadGame("channel_test_game");
+  step(4);
+  EXPECT_FALSE(wrapper->showingSplash());
+  EXPECT_EQ(countLogged("Splash animation not loaded"), 1u);
+  ASSERT_NE(wrapper->apiProxy(), nullptr);
+  EXPECT_TRUE(wrapper->gameLoader()->visible());
+  EXPECT_EQ(harness->stage().numChildren(), 1);
 }
 
 }  // namespace

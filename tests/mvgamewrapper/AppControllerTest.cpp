@@ -7,9 +7,13 @@
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/HostFixture.h"
 #include "mvgamewrapper/MoreGamesShim.h"
+#include "mvgamewrapper/MVGameWrapper.h"
+#include "placeholders/playerservices/Services.h"
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 
 namespace mw = morvane::mvgamewrapper;
+namespace ps = morvane::playerservices;
 
 namespace {
 
@@ -43,6 +47,40 @@ TEST_F(AppControllerTest, AskingForTheMoreGamesPageWhileItIsOpenLeavesOnePageTha
   controller->closeMoreGames();
   EXPECT_EQ(pagesOnStage(), 0);
   EXPECT_FALSE(controller->showingMoreGames());
+}
+
+TEST_F(AppControllerTest, OnlyTheTimedResumeWakesTheOverlaysAndTheTapScreenFollowsTheOrientation) {
+  auto& overlays = ps::recorderOf<ps::OverlayManager>().asked;
+  overlays.clear();
+  controller->onDeactivate();
+  controller->onActivate();
+  EXPECT_TRUE(overlays.empty());
+  advanceMs(mw::AppController::RESUME_DELAY + 50);
+  EXPECT_EQ(overlays, std::vector<std::string>{"onActivate"});
+
+  struct Case {
+    const char* orientation;
+    double width, height;
+  };
+  const std::string kept = mw::MVGameWrapper::ORIENTATION;
+  for (const Case& c : {Case{"landscape", 1024, 600}, Case{"portrait", 600, 1024}}) {
+    mw::MVGameWrapper::ORIENTATION = c.orientation;
+    controller = std::make_unique<mw::SingleAppController>(harness->stage(), mw::AppContext::googlePlayContext());
+    controller->gameWrapper->context()->wrapperTapToResume = true;
+    overlays.clear();
+    controller->onDeactivate();
+    controller->onActivate();
+    auto* screen = controller->resumeOverlay();
+    ASSERT_NE(screen, nullptr) << c.orientation;
+    EXPECT_EQ(screen->parent(), &harness->stage()) << c.orientation;
+    EXPECT_DOUBLE_EQ(screen->width(), c.width) << c.orientation;
+    EXPECT_DOUBLE_EQ(screen->height(), c.height) << c.orientation;
+    controller->activateGame();
+    advanceMs(mw::AppController::RESUME_DELAY + 50);
+    EXPECT_EQ(screen->parent(), nullptr) << c.orientation;
+    EXPECT_TRUE(overlays.empty()) << c.orientation;
+  }
+  mw::MVGameWrapper::ORIENTATION = kept;
 }
 
 }  // namespace
