@@ -86,8 +86,11 @@ GamedataAPI* MVGameAPI::gamedata() { return apiState().gamedata.get(); }
 InsightsAPI& MVGameAPI::insights() { return apiState().insights; }
 
 void MVGameAPI::raiseContainerReady() {
+  auto self = std::static_pointer_cast<MVGameAPI>(shared_from_this());  // a ready handler may quit the game
   MVGameEvent ready(MVGameEvent::CONTAINER_READY);
   dispatchEvent(ready);
+  // A game that quit inside its ready handlers is gone: the host must not count it as loaded.
+  if (apiState().instance != self) return;
   send("mvGameReady");
 }
 

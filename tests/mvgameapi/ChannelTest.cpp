@@ -300,3 +300,29 @@ TEST_F(ChannelTest, WithoutItsAnimationTheSplashIsSkippedAndTheModuleStillLoads)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChannelTest, AGameThatQuitsDuringTheHandshakeIsNeitherShownNorCounted) {
+  wrapper->signaller.bind([this](const std::string& c) {
+    if (c == "mvRequestQuitGame") wrapper->shutdownGame();
+  });
+  for (const char* event : {"mvwContainerReady", "mvwSetPlatform"}) {
+    mw::GameConfig::set("channelTestQuitOn", event);
+    signalled.clear();
+    logged.clear();
+    requests.clear();
+    load("channel_test_game");
+    EXPECT_EQ(wrapper->apiProxy(), nullptr) << event;
+    EXPECT_EQ(wrapper->gameLoader(), nullptr) << event;
+    EXPECT_EQ(countLogged("events and variables cleared"), 1u) << event;
+    EXPECT_EQ(countLogged("API created successfully."), 0u) << event;
+    EXPECT_FALSE(requested("stat=8")) << event;
+    // Nothing is heard from the game after its quit.
+    EXPECT_EQ(signalled.back(), "mvRequestQuitGame") << event;
+    step(2);
+    EXPECT_EQ(harness->stage().numChildren(), 0) << event;
+  }
+}
+
+}  // namespace

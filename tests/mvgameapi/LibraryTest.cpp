@@ -37,6 +37,7 @@ class LibraryTest : public ::testing::Test {
                       return rt::Value();
                     })});
   }
+  void handshakeWithAReadyHandlerThatQuits(bool hostFirst);
   std::string expectThrow(const std::function<void()>& f) {
     try {
       f();
@@ -138,6 +139,31 @@ TEST_F(LibraryTest, HostWritesTheClassWideFieldsByName) {
   MVGameEvent event(MVGameEvent::GAME_PAUSING);
   EXPECT_EQ(event.toString(), "[MVGameEvent type=\"mvwGamePausing\" bubbles=false cancelable=false eventPhase=0]");
   EXPECT_EQ(event.clone()->type(), "mvwGamePausing");
+}
+
+// The game quits (the host disposes of its library) inside its ready handler; `hostFirst` says
+// which half of the handshake comes second.
+void LibraryTest::handshakeWithAReadyHandlerThatQuits(bool hostFirst) {
+  auto instance = MVGameAPI::create(nullptr, "game.id");
+  MVGameAPI::addEventListener(MVGameEvent::CONTAINER_READY, rt::Handler([this](rt::Event&) {
+    MVGameAPI::log("quitting");
+    apiClass().call("__dispose");
+  }));
+  instance.reset();
+  if (hostFirst) connectHost();
+  MVGameAPI::gameReady();
+  if (!hostFirst) connectHost();
+}
+
+TEST_F(LibraryTest, AGameThatQuitsInItsReadyHandlerIsNotAnnouncedWhenTheHostComesSecond) {
+  handshakeWithAReadyHandlerThatQuits(false);
+  EXPECT_EQ(commands, std::vector<std::string>{"mvLog game.id"});
+  EXPECT_EQ(expectThrow([] { MVGameAPI::getInstance(); }), "MVGameAPI Not initialized; call create(Stage,gameId).");
+}
+
+TEST_F(LibraryTest, AGameThatQuitsInItsReadyHandlerIsNotAnnouncedWhenTheGameComesSecond) {
+  handshakeWithAReadyHandlerThatQuits(true);
+  EXPECT_EQ(commands, std::vector<std::string>{"mvLog game.id"});
 }
 
 }  // namespace

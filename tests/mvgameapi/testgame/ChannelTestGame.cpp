@@ -42,7 +42,9 @@ void listen() {
     MVGameAPI::addEventListener(type, rt::Handler([](rt::Event& e) {
       note("event " + e.type());
       if (e.type() == MVGameEvent::CONTAINER_READY && record().readyHandlerSendsLog) MVGameAPI::log("ready handler ran");
-      if (e.type() == MVGameEvent::USER_PRESSED_BACK_BUTTON) MVGameAPI::requestQuit();
+      // The host's game variable "channelTestQuitOn" names one more event on which the game quits.
+      if (e.type() == MVGameEvent::USER_PRESSED_BACK_BUTTON || MVGameAPI::getConfigVariable("channelTestQuitOn") == e.type())
+        MVGameAPI::requestQuit();
     }));
   }
 }
