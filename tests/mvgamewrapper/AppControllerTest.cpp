@@ -11,6 +11,8 @@
 #include "placeholders/playerservices/Services.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/web/StageWebView.h"
+#include "mvgamewrapper/urlHandlers/IURLHandler.h"
 
 namespace mw = morvane::mvgamewrapper;
 namespace ps = morvane::playerservices;
@@ -81,6 +83,23 @@ TEST_F(AppControllerTest, OnlyTheTimedResumeWakesTheOverlaysAndTheTapScreenFollo
     EXPECT_TRUE(overlays.empty()) << c.orientation;
   }
   mw::MVGameWrapper::ORIENTATION = kept;
+}
+
+TEST_F(AppControllerTest, NavigationsInsideTheMoreGamesPageCloseItOrLeaveThroughTheLinkHandler) {
+  std::vector<std::string> opened;
+  mw::urlHandlers::setSystemLinkOpener([&](const std::string& address) { opened.push_back(address); });
+  controller->showMoreGames();
+  auto* view = controller->moreGamesShim()->webView();
+  ASSERT_NE(view, nullptr);
+  view->simulateNavigate("https://store.example/app?id=x");
+  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/app?id=x"});
+  EXPECT_TRUE(controller->showingMoreGames());
+  // The view that reports the close location goes with the page while it reports it.
+  view->simulateNavigate("Http://Wrapper.Close/");
+  EXPECT_FALSE(controller->showingMoreGames());
+  EXPECT_EQ(pagesOnStage(), 0);
+  mw::urlHandlers::setSystemLinkOpener(nullptr);
+  step();
 }
 
 }  // namespace
