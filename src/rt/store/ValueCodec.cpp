@@ -45,7 +45,7 @@ class Encoder {
 
  private:
   bool enter(const void* container) {
-    if (!onPath_.insert(container).second || int(onPath_.size()) > kMaxDepth) {
+    if (int(onPath_.size()) >= kMaxDepth || !onPath_.insert(container).second) {
       out_.push_back(None);
       return false;
     }

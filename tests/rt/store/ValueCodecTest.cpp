@@ -28,4 +28,21 @@ TEST(ValueCodec, DeepNestingBeyondTheLimitDoesNotOverflow) {
   EXPECT_THROW(rt::decodeValue(bytes), rt::Error);
 }
 
+TEST(ValueCodec, NestingCutAtTheLimitLeavesTheRestWhole) {
+  // The shared row appears at every level of a chain deeper than the limit, and again on top.
+  auto shared = rt::makeList({7});
+  auto deep = rt::makeList();
+  auto level = deep;
+  for (int i = 0; i < 300; ++i) {
+    auto next = rt::makeList();
+    level->push_back(shared);
+    level->push_back(next);
+    level = next;
+  }
+  rt::Value back = rt::decodeValue(rt::encodeValue(rt::makeList({deep, shared, rt::makeList({1})})));
+  EXPECT_EQ(back.at(0).at(0).at(0), rt::Value(7));
+  EXPECT_EQ(back.at(1).at(0), rt::Value(7));
+  EXPECT_EQ(back.at(2).at(0), rt::Value(1));
+}
+
 }  // namespace
