@@ -189,11 +189,15 @@ void Loader::loadCode(const std::vector<std::uint8_t>& bytes, const std::string&
   const ModuleEntry& entry = load->library->entry();
   load_ = std::move(load);
   info_->classes_ = load_->registry;
+  // The module's own code may unload this load (directly or through the host); stop then.
+  auto generation = generation_;
   std::shared_ptr<DisplayObject> document;
   {
     CodeDomain::Scope scope(load_->domain);
     if (entry.registerClasses) entry.registerClasses(*load_->context, *load_->registry);
+    if (generation != generation_) return;
     if (entry.createDocument) document = entry.createDocument(*load_->context);
+    if (generation != generation_) return;
   }
   finish(ContentKind::Code, std::move(document), entry.width, entry.height, entry.frameRate);
 }

@@ -104,6 +104,32 @@ TEST_F(CodeLoad, UnloadFromInsideTheModulesOwnCall) {
   runQueuedTurnWork();
 }
 
+TEST_F(CodeLoad, UnloadFromInsideTheModulesLoadSteps) {
+  for (std::string step : {"classes", "document"}) {
+    SCOPED_TRACE(step);
+    auto hooks = std::make_shared<CodeDomain>("hooks");
+    Loader fresh;
+    {
+      CodeDomain::Scope scope(hooks);
+      ClassRegistry::host()->add("test.host.LoadSteps").staticMethod("reached", [&](const Args& args) {
+        if (args.at(0) == Value(step)) fresh.unloadAndStop();
+        return Value();
+      });
+    }
+    int reports = 0;
+    for (const char* type : {Event::INIT, Event::COMPLETE, ErrorEvent::IO_ERROR})
+      fresh.contentLoaderInfo().addEventListener(type, [&](Event&) { ++reports; });
+    fresh.load("test_counter_module");
+    runQueuedTurnWork();
+    runQueuedTurnWork();
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(fresh.content(), nullptr);
+    EXPECT_EQ(fresh.numChildren(), 0);
+    hooks->unload();
+    ClassRegistry::host()->removeDomain(hooks.get());
+  }
+}
+
 TEST_F(CodeLoad, CallbacksIntoAnUnloadedModuleAreLoggedNoOps) {
   Fn callback = counter().call("makeCallback").asFn();
   EXPECT_EQ(callback({}), Value(1));

@@ -18,7 +18,12 @@ struct CounterState {
 
 CounterState& state() { return rt::ModuleContext::current().state<CounterState>(); }
 
-void registerClasses(rt::ModuleContext&, rt::ClassRegistry& registry) {
+// Tells a host class the test may define that a load step ran; the host may unload the module there.
+void tellHost(rt::ModuleContext& context, const char* step) {
+  if (auto steps = context.registry().find("test.host.LoadSteps")) steps->call("reached", {rt::Value(step)});
+}
+
+void registerClasses(rt::ModuleContext& context, rt::ClassRegistry& registry) {
   registry.add("test.module.Counter")
       .staticField("count", [] { return rt::Value(state().count); },
                    [](const rt::Value& v) { state().count = v.toInt(); })
@@ -47,9 +52,10 @@ void registerClasses(rt::ModuleContext&, rt::ClassRegistry& registry) {
         target->addEventListener(rt::Event::ENTER_FRAME, [](rt::Event&) { throw rt::RangeError("poked too hard", 2006); });
         return rt::Value();
       });
+  tellHost(context, "classes");
 }
 
-std::shared_ptr<rt::DisplayObject> createDocument(rt::ModuleContext&) {
+std::shared_ptr<rt::DisplayObject> createDocument(rt::ModuleContext& context) {
   auto root = std::make_shared<rt::MovieClip>();
   root->setName("counterRoot");
   root->addFrameScript(0, [] { ++state().firstFrameRuns; });
@@ -57,6 +63,7 @@ std::shared_ptr<rt::DisplayObject> createDocument(rt::ModuleContext&) {
   child->setName("face");
   root->addChild(child);
   ++state().documentsMade;
+  tellHost(context, "document");
   return root;
 }
 
