@@ -110,13 +110,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
   fs::create_directories(dir, ec);
   std::shared_ptr<SharedObject> store(new SharedObject(name, (dir / fileNameFor(name)).string()));
   try {
-    try {
-      store->open();
-    } catch (const SqliteFailure& failure) {
-      if (!failure.damaged()) throw;
-      store->setAside(failure.what());
-      store->open();
-    }
+    store->openSettingDamageAside();
   } catch (const SqliteFailure& failure) {
     log("Cannot open local store " + name + ": " + failure.what());
     throw Error("Cannot create SharedObject.", 2134);
@@ -167,6 +161,27 @@ void SharedObject::open() {
   }
 }
 
+void SharedObject::openSettingDamageAside() {
+  try {
+    open();
+  } catch (const SqliteFailure& failure) {
+    if (!failure.damaged()) throw;
+    setAside(failure.what());
+    open();
+  }
+}
+
+void SharedObject::reopenIfMoved() {
+  int moved = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return;
+  // Writing on would only reach the old file, which no one reads any more.
+  log("Local store " + name_ + " was removed or replaced while open; writing it anew");
+  RecordData pending = *data_;
+  closeDatabase();
+  openSettingDamageAside();
+  *data_ = std::move(pending);
+}
+
 void SharedObject::closeDatabase() {
   sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -190,6 +205,7 @@ void SharedObject::setAside(const std::string& reason) {
 
 void SharedObject::write() {
   if (!db_) throw SqliteFailure("store is not open");
+  reopenIfMoved();
   try {
     exec(db_, "BEGIN IMMEDIATE");
     exec(db_, "DELETE FROM entries");

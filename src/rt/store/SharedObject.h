@@ -40,6 +40,10 @@ class SharedObject {
 
   // Opens the file and reads it into data_, which it leaves alone when it fails.
   void open();
+  // open(), and when the file is damaged, set aside and open a fresh one.
+  void openSettingDamageAside();
+  // Follows a file removed or replaced while open to the one now at the path, keeping data_.
+  void reopenIfMoved();
   void closeDatabase();
   void setAside(const std::string& reason);
   void write();

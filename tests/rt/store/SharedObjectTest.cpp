@@ -163,6 +163,34 @@ TEST_F(SharedObjectTest, FileHeldByAnotherProgramIsNotSetAside) {
   EXPECT_EQ(SharedObject::getLocal("skyrend_save")->data()->at("b"), Value(2));
 }
 
+TEST_F(SharedObjectTest, FileRemovedOrReplacedWhileOpenGetsTheNextFlush) {
+  const std::string file = storeFile("skyrend_save").string();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"removed with its journal", [&] { for (const char* s : {"", "-wal", "-shm"}) fs::remove(file + s); }},
+      {"removed, journal left", [&] { fs::remove(file); }},
+      {"replaced by other bytes", [&] {
+         std::ofstream(file + ".new", std::ios::binary) << std::string(8192, 'z');
+         fs::rename(file + ".new", file);
+       }},
+  };
+  for (const auto& c : cases) {
+    {
+      auto store = SharedObject::getLocal("skyrend_save");
+      (*store->data())["level"] = 1;
+      store->flush();
+      c.change();
+      (*store->data())["level"] = 2;
+      EXPECT_EQ(store->flush(), "flushed") << c.what;
+    }
+    auto reopened = SharedObject::getLocal("skyrend_save");
+    ASSERT_TRUE(reopened->data()->contains("level")) << c.what;
+    EXPECT_EQ(reopened->data()->at("level"), Value(2)) << c.what;
+  }
+}
+
 // The child flushes generation after generation and reports each flush that returned; the
 // parent kills it mid-loop. The file must hold the last reported generation or a later one,
 // with every field of that one generation.
