@@ -86,8 +86,10 @@ void StageWebView::dispose() {
 
 void StageWebView::simulateNavigate(const std::string& url) {
   if (disposed_) return;
+  std::weak_ptr<bool> alive = alive_;
   LocationChangeEvent changing(LocationChangeEvent::LOCATION_CHANGING, false, true, url);
-  if (dispatchEvent(changing)) loadURL(url);
+  bool allowed = dispatchEvent(changing);
+  if (allowed && !alive.expired()) loadURL(url);  // a listener may have dropped the view
 }
 
 void StageWebView::simulateNavigate(std::size_t linkIndex) {

@@ -120,6 +120,22 @@ TEST(WebViewOwnership, AListenerMayDropTheView) {
   EXPECT_FALSE(completed);
 }
 
+TEST(WebViewOwnership, ALocationChangingListenerMayDisposeOrDropTheView) {
+  for (bool drop : {false, true}) {
+    auto view = std::make_unique<StageWebView>();
+    StageWebView* seen = view.get();
+    view->addEventListener(LocationChangeEvent::LOCATION_CHANGING, [&](Event&) {
+      if (drop)
+        view.reset();
+      else
+        view->dispose();
+    });
+    seen->simulateNavigate(std::string("http://127.0.0.1:1/next"));
+    EXPECT_EQ(view == nullptr, drop);
+    if (view) EXPECT_FALSE(view->isLoading());
+  }
+}
+
 TEST(WebViewOwnership, AViewMadeByModuleCodeGoesWithTheModule) {
   auto stage = std::make_shared<Stage>(400, 300);
   auto domain = std::make_shared<CodeDomain>("module");
