@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <memory>
 
 #include "rt/native/PlatformExtensions.h"
 #include "rt/time/Clock.h"
@@ -44,7 +45,10 @@ class LocalNotificationSide : public ScriptedSide {
       scheduled_.erase(a.at(0).toInt());
       return Value();
     });
-    pump_ = rt::addFramePump(rt::FramePhase::Native, [this] { deliverDue(); });
+    // A phase already running still calls a pump removed meanwhile: the side may be gone by then.
+    pump_ = rt::addFramePump(rt::FramePhase::Native, [this, alive = std::weak_ptr<bool>(alive_)] {
+      if (!alive.expired()) deliverDue();
+    });
     live() = this;
   }
   ~LocalNotificationSide() override {
@@ -73,6 +77,7 @@ class LocalNotificationSide : public ScriptedSide {
     }
   }
   std::map<int, Notification> scheduled_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int pump_ = -1;
 };
 

@@ -111,6 +111,22 @@ TEST_F(SimulatedDeviceTest, ALocalNotificationArrivesWhenDueAndCanResumeTheProgr
   EXPECT_EQ(statuses[0].rfind(rt::platform::kNotificationResumed, 0), 0u);
 }
 
+TEST_F(SimulatedDeviceTest, ANotificationsContextDisposedByItsOwnStatusListenerStopsAtOnce) {
+  auto notes = rt::ExtensionContext::create(rt::platform::kLocalNotifications, rt::platform::kContextType);
+  int statuses = 0;
+  notes->addEventListener(rt::StatusEvent::STATUS, [&](rt::Event&) {
+    ++statuses;
+    notes->dispose();
+  });
+  notes->call("schedule", 1, 0.0, "Come back!", "Hey");
+  for (int frame = 0; frame < 3; ++frame) {
+    rt::Clock::beginFrame();
+    rt::runFramePhase(rt::FramePhase::Native);
+  }
+  EXPECT_EQ(statuses, 1);
+  EXPECT_FALSE(resumeFromNotification(1));
+}
+
 TEST_F(SimulatedDeviceTest, TheRatePromptShowsOnceItsEventsAreCounted) {
   std::vector<std::string> statuses;
   auto rate = listen(rt::ExtensionContext::create(rt::platform::kRatePrompt, rt::platform::kContextType), statuses);
