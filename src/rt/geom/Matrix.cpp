@@ -38,7 +38,7 @@ void Matrix::translate(double dx, double dy) {
 
 void Matrix::createBox(double sx, double sy, double rotationRadians, double dx, double dy) {
   double cs = std::cos(rotationRadians), sn = std::sin(rotationRadians);
-  *this = {sx * cs, sx * sn, -sy * sn, sy * cs, dx, dy};
+  *this = {sx * cs, sy * sn, -sx * sn, sy * cs, dx, dy};
 }
 
 void Matrix::createGradientBox(double width, double height, double rotationRadians, double dx, double dy) {

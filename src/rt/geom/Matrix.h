@@ -21,7 +21,8 @@ struct Matrix {
   void rotate(double radians);
   void scale(double sx, double sy);
   void translate(double dx, double dy);
-  // Scale, then rotate, then translate.
+  // Rotate, then scale along the axes, then translate (identity, rotate, scale, translate), so a
+  // rotated gradient box still spans the box's own width and height.
   void createBox(double sx, double sy, double rotationRadians = 0, double dx = 0, double dy = 0);
   // The matrix a gradient fill uses: the unit gradient box (-819.2..819.2) fitted to the box.
   void createGradientBox(double width, double height, double rotationRadians = 0, double dx = 0, double dy = 0);

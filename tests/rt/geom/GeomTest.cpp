@@ -34,10 +34,38 @@ TEST(Matrix, InvertRoundTripsAndSingularMapsToOrigin) {
 }
 
 TEST(Matrix, GradientBoxMapsTheUnitBoxOntoTheRectangle) {
+  struct Case {
+    double width, height, rotation;
+    Point start, end;  // where the gradient's first and last colour land
+  };
+  const Case cases[] = {
+      {100, 50, 0, {10, 45}, {110, 45}},
+      // A quarter turn on a wide box runs top to bottom of that box, not over its width.
+      {100, 20, std::numbers::pi / 2, {60, 20}, {60, 40}},
+      {100, 20, -std::numbers::pi / 2, {60, 40}, {60, 20}},
+  };
+  for (const Case& c : cases) {
+    Matrix m;
+    m.createGradientBox(c.width, c.height, c.rotation, 10, 20);
+    expectPoint(m.transformPoint({-819.2, 0}), c.start.x, c.start.y);
+    expectPoint(m.transformPoint({819.2, 0}), c.end.x, c.end.y);
+  }
   Matrix m;
   m.createGradientBox(100, 50, 0, 10, 20);
   expectPoint(m.transformPoint({-819.2, -819.2}), 10, 20);
   expectPoint(m.transformPoint({819.2, 819.2}), 110, 70);
+}
+
+TEST(Matrix, CreateBoxEqualsRotateThenScaleThenTranslate) {
+  Matrix box;
+  box.createBox(2, 0.5, 0.3, 7, -4);
+  Matrix steps;
+  steps.rotate(0.3);
+  steps.scale(2, 0.5);
+  steps.translate(7, -4);
+  for (double v : {box.a - steps.a, box.b - steps.b, box.c - steps.c, box.d - steps.d, box.tx - steps.tx,
+                   box.ty - steps.ty})
+    EXPECT_NEAR(v, 0, 1e-12);
 }
 
 TEST(Matrix, TransformRectGivesAxisAlignedBounds) {
