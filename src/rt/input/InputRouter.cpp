@@ -168,6 +168,7 @@ void InputRouter::moveHover(const EventFamily& family, Track& track, Interactive
 
 void InputRouter::press(const EventFamily& family, Track& track, const Point& p) {
   InteractiveObject* target = targetAt(p);
+  auto keep = target->self();  // over and out listeners may take it off the list
   moveHover(family, track, target, p);
   track.down = true;
   track.press = target->self();
@@ -177,18 +178,19 @@ void InputRouter::press(const EventFamily& family, Track& track, const Point& p)
 
 void InputRouter::move(const EventFamily& family, Track& track, const Point& p) {
   InteractiveObject* target = targetAt(p);
+  auto keep = target->self();
   moveHover(family, track, target, p);
   dispatchPointer(family, family.move, true, *target, nullptr, track, p);
 }
 
 void InputRouter::release(const EventFamily& family, Track& track, const Point& p) {
   InteractiveObject* target = targetAt(p);
+  auto keep = target->self();
   moveHover(family, track, target, p);
   auto pressed = track.press.lock();
   bool wasDown = track.down;
   track.down = false;
   track.press.reset();
-  auto keep = target->self();
   dispatchPointer(family, family.up, true, *target, nullptr, track, p);
   if (wasDown && pressed.get() == target) dispatchPointer(family, family.tap, true, *target, nullptr, track, p);
 }

@@ -288,5 +288,33 @@ TEST(BackKey, SharedCancelFlagDecidesWhetherTheApplicationExits) {
   }
 }
 
+// A listener that takes its own object off the list, where the list held the only reference,
+// must not leave the router using a destroyed object for the events that follow.
+TEST(Routing, AnObjectRemovedByItsOwnPointerListenerIsNotUsedAfterwards) {
+  for (const char* type : {MouseEvent::MOUSE_OVER, MouseEvent::ROLL_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OUT,
+                           MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP}) {
+    SCOPED_TRACE(type);
+    Harness h;
+    std::weak_ptr<Sprite> watched;
+    {
+      auto s = box("s", 0, 0, 50, 50);
+      watched = s;
+      h.stage().addChild(s);
+      s->addEventListener(type, [&h](Event& e) {
+        auto* self = static_cast<DisplayObject*>(e.currentTarget());
+        if (self->parent()) h.stage().removeChild(self);
+      });
+    }
+    h.pointerMove(10, 10);
+    h.pointerMove(100, 100);
+    h.pointerMove(10, 10);
+    h.feed({.kind = K::PointerDown, .x = 10, .y = 10});
+    h.feed({.kind = K::PointerUp, .x = 10, .y = 10});
+    h.step();
+    EXPECT_EQ(h.stage().numChildren(), 0);
+    EXPECT_TRUE(watched.expired());
+  }
+}
+
 }  // namespace
 }  // namespace rt
