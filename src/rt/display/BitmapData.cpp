@@ -135,7 +135,9 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
   if (alphaBitmap) {
     alphaBitmap->check();
     alphaBitmap->surface_.flush();
-    int ax = int(std::floor(alphaPoint.x)), ay = int(std::floor(alphaPoint.y));
+    // alphaPoint matches the source rectangle's corner, also where that corner lies outside the source.
+    int ax = int(std::floor(alphaPoint.x)) + (s.x0 - int(std::floor(sourceRect.x)));
+    int ay = int(std::floor(alphaPoint.y)) + (s.y0 - int(std::floor(sourceRect.y)));
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
         int px = ax + x, py = ay + y;

@@ -70,6 +70,18 @@ TEST(BitmapData, CopyPixelsReplacesMergesAndMasks) {
   EXPECT_EQ(masked.getPixel32(0, 0), 0xFFFFFFFFu);
   EXPECT_EQ(masked.getPixel32(3, 0), 0u);
 
+  // A source rectangle reaching past the source's left edge: the alpha map still lines up with
+  // the rectangle's corner, so the first copied pixel (rectangle column 2) takes alpha column 2.
+  for (int opaqueColumn : {0, 2}) {
+    SCOPED_TRACE(opaqueColumn);
+    BitmapData map(4, 1, true, 0);
+    map.setPixel32(opaqueColumn, 0, 0xFF000000);
+    BitmapData out(4, 1, true, 0);
+    out.copyPixels(solid, {-2, 0, 4, 1}, {0, 0}, &map, {0, 0});
+    EXPECT_EQ(out.getPixel32(2, 0), opaqueColumn == 2 ? 0xFFFFFFFFu : 0u);
+    EXPECT_EQ(out.getPixel32(0, 0), 0u);
+  }
+
   // Overlapping copy within one bitmap reads the pixels from before the copy.
   BitmapData strip(4, 1, true, 0);
   for (int x = 0; x < 4; ++x) strip.setPixel32(x, 0, 0xFF000000u | std::uint32_t(x));
