@@ -21,6 +21,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kSceneVersion = 1;
+// Deeper than any scene is drawn, shallow enough that building a hostile one cannot overflow the stack.
+constexpr int kMaxNodeDepth = 256;
 
 std::string_view withoutBom(const std::vector<std::uint8_t>& bytes) {
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -53,6 +55,8 @@ class SceneBuilder {
 
   std::shared_ptr<DisplayObject> node(const json& n) {
     if (!n.is_object()) malformed("a node must be an object");
+    if (depth_ == kMaxNodeDepth) malformed("nodes nested too deeply");
+    ++depth_;
     auto type = n.value("type", std::string("sprite"));
     std::shared_ptr<DisplayObject> object;
     if (type == "sprite") object = sprite<Sprite>(n);
@@ -64,6 +68,7 @@ class SceneBuilder {
     } else if (type == "bitmap") object = bitmap(n);
     else if (type == "text") object = text(n);
     else malformed("unknown node type \"" + type + "\"");
+    --depth_;
     place(*object, n);
     return object;
   }
@@ -119,7 +124,8 @@ class SceneBuilder {
     auto frames = n.find("frames");
     if (frames != n.end() && !frames->is_array()) malformed("\"frames\" must be a list");
     int index = 0;
-    for (const auto& frame : frames == n.end() ? json::array() : *frames) {
+    static const json noFrames = json::array();
+    for (const auto& frame : frames == n.end() ? noFrames : *frames) {
       if (!frame.is_object()) malformed("a frame must be an object");
       clip->addFrame(nodes(frame, "children"), frame.value("label", std::string()));
       addFrameScript(*clip, index, frame);
@@ -202,6 +208,7 @@ class SceneBuilder {
   std::string base_;
   std::map<std::string, std::shared_ptr<Sound>> sounds_;
   std::map<std::string, std::shared_ptr<BitmapData>> pictures_;
+  int depth_ = 0;
 };
 
 }  // namespace
@@ -224,7 +231,9 @@ Scene readScene(const std::vector<std::uint8_t>& bytes, const std::string& origi
     scene.width = doc.value("width", 0);
     scene.height = doc.value("height", 0);
     scene.frameRate = doc.value("frameRate", 0.0);
-    scene.root = builder.node(doc.contains("root") ? doc["root"] : json::object());
+    static const json emptyNode = json::object();
+    auto root = doc.find("root");
+    scene.root = builder.node(root != doc.end() ? *root : emptyNode);
     return scene;
   } catch (const json::exception& e) {
     malformed(e.what());

@@ -86,10 +86,16 @@ TEST_F(Content, ASceneBuildsItsNamedTree) {
 TEST_F(Content, ABadSceneFailsTheLoad) {
   struct Case {
     const char* what;
-    const char* json;
+    std::string json;
     const char* reason;
   };
-  for (auto c : {Case{"a file outside its folder", R"({"scene": 1, "root": {"type": "bitmap", "src": "../../x.png"}})", "refused"},
+  std::string deep = R"({"scene": 1, "root": )";
+  for (int i = 0; i < 100000; ++i) deep += R"({"children": [)";
+  deep += "{}";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  deep += "}";
+  for (const auto& c : {Case{"nesting too deep to build", deep, "nested too deeply"},
+                 Case{"a file outside its folder", R"({"scene": 1, "root": {"type": "bitmap", "src": "../../x.png"}})", "refused"},
                  Case{"an unknown node", R"({"scene": 1, "root": {"type": "hologram"}})", "unknown node type"},
                  Case{"a newer version", R"({"scene": 9})", "unsupported scene version"},
                  Case{"an unknown drawing step", R"({"scene": 1, "root": {"type": "shape", "graphics": [["spiral"]]}})", "unknown drawing step"},
