@@ -2,6 +2,7 @@
 // Serves the scripted replies on 127.0.0.1 until interrupted, then writes the request log.
 #include <signal.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,13 @@ int usage() {
   return 2;
 }
 
+// 0 (the system chooses) to 65535, digits only.
+bool parsePort(const char* text, int& port) {
+  const char* end = text + std::strlen(text);
+  auto [stop, failure] = std::from_chars(text, end, port);
+  return stop != text && stop == end && failure == std::errc() && port >= 0 && port <= 65535;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,9 +33,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     if (i + 1 >= argc) return usage();
-    if (option == "--port")
-      port = std::atoi(argv[++i]);
-    else if (option == "--replies")
+    if (option == "--port") {
+      if (!parsePort(argv[++i], port)) return usage();
+    } else if (option == "--replies")
       repliesPath = argv[++i];
     else if (option == "--log")
       logPath = argv[++i];

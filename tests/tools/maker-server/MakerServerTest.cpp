@@ -139,4 +139,18 @@ TEST(MakerServerProgram, PrintsItsPortServesAndWritesTheLogOnTermination) {
   EXPECT_EQ(log[0]["path"], "/api/network");
 }
 
+TEST(MakerServerProgram, PortsThatAreNoPortAreUsageErrors) {
+  std::string program = rt::executableDir() + "/maker-server";
+  for (const char* port : {"abc", "-1", "65536", "80x", ""}) {
+    pid_t child = fork();
+    if (child == 0) {
+      execl(program.c_str(), program.c_str(), "--port", port, nullptr);
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "--port \"" << port << "\"";
+  }
+}
+
 }  // namespace
