@@ -79,7 +79,9 @@ double Sound::length() const { return stereo_.size() / 2 * 1000.0 / SoundMixer::
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, SoundTransform transform) {
   auto voice = std::make_shared<MixerVoice>();
   voice->sound = std::static_pointer_cast<const Sound>(shared_from_this());
-  auto start = std::size_t(std::max(0.0, startMs) * SoundMixer::kSampleRate / 1000);
+  // Limited in milliseconds first: a start far past the end must not wrap when made a frame index.
+  double fromMs = startMs > 0 ? std::min(startMs, length()) : 0;
+  auto start = std::size_t(fromMs * SoundMixer::kSampleRate / 1000);
   voice->loopStart = voice->cursor = std::min(start, stereo_.size() / 2);
   voice->loopsLeft = std::max(1, loops);
   voice->transform = transform;

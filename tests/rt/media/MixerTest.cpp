@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -60,8 +61,10 @@ TEST_F(MixerTest, CompletesInTheFirstFrameAtOrPastItsEnd) {
     std::int64_t frame;  // 33.3 ms frames
   };
   for (auto c : {Case{100, 0, 0, 3}, Case{100, 0, 1, 3}, Case{100, 0, 3, 9}, Case{110, 0, 0, 4},
-                 Case{100, 50, 0, 2}, Case{100, 50, 2, 3}, Case{100, 200, 0, 1}}) {
-    SCOPED_TRACE(std::to_string(c.lengthMs) + " ms from " + std::to_string(c.startMs) + " x" + std::to_string(c.loops));
+                 Case{100, 50, 0, 2}, Case{100, 50, 2, 3}, Case{100, 200, 0, 1},
+                 Case{100, 1e300, 0, 1}, Case{100, std::numeric_limits<double>::infinity(), 3, 1},
+                 Case{100, std::numeric_limits<double>::quiet_NaN(), 0, 3}, Case{100, -50, 0, 3}}) {
+    SCOPED_TRACE(std::to_string(c.lengthMs) + " ms from " + std::to_string(c.startMs).substr(0, 12) + " x" + std::to_string(c.loops));
     rt::Clock::reset();
     rt::SoundMixer::reset();
     auto channel = level(0.5, c.lengthMs)->play(c.startMs, c.loops);
