@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -21,18 +22,23 @@ std::string numberToString(double d) {
   if (std::isnan(d)) return "NaN";
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
   if (d == 0) return "0";
-  if (std::trunc(d) == d && std::fabs(d) < 1e21) {
-    char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 0);
-    return std::string(buf, res.ptr);
-  }
+  // The shortest digits that read back to d, placed as the classic runtime places them: plain
+  // from 1e-6 up to below 1e21, exponential ("1e-7", "1.5e+300") outside that.
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, d);
-  std::string s(buf, res.ptr);
-  // "1e+21" like the classic runtime, not "1e21".
-  auto e = s.find('e');
-  if (e != std::string::npos && e + 1 < s.size() && s[e + 1] != '-' && s[e + 1] != '+') s.insert(e + 1, "+");
-  return s;
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific);
+  std::string_view sci(buf, size_t(res.ptr - buf));
+  size_t e = sci.find('e');
+  std::string digits(1, sci[0]);
+  if (e > 1) digits.append(sci.substr(2, e - 2));
+  int point = std::atoi(std::string(sci.substr(e + 1)).c_str()) + 1;  // digits before the decimal point
+  int k = int(digits.size());
+  std::string out = d < 0 ? "-" : "";
+  if (k <= point && point <= 21) return out + digits + std::string(size_t(point - k), '0');
+  if (0 < point && point <= 21) return out + digits.substr(0, size_t(point)) + "." + digits.substr(size_t(point));
+  if (-6 < point && point <= 0) return out + "0." + std::string(size_t(-point), '0') + digits;
+  out += digits.substr(0, 1);
+  if (k > 1) out += "." + digits.substr(1);
+  return out + (point - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(point - 1));
 }
 
 std::int32_t toInt32(double d) { return std::int32_t(toUint32(d)); }

@@ -53,6 +53,13 @@ TEST(Value, TextOfNumbersAndTextToNumbers) {
   EXPECT_EQ(Value(0.1).toString(), "0.1");
   EXPECT_EQ(Value(-2.5).toString(), "-2.5");
   EXPECT_EQ(Value(1e21).toString(), "1e+21");
+  // Plain notation from 1e-6 up to 1e21, exponents without padding outside it.
+  const std::pair<double, const char*> texts[] = {
+      {0.0001, "0.0001"},   {0.0002, "0.0002"},       {0.000001, "0.000001"}, {1e-7, "1e-7"},
+      {-2.5e-8, "-2.5e-8"}, {123456.789, "123456.789"}, {1e20, "100000000000000000000"},
+      {1.5e300, "1.5e+300"}, {-1e21, "-1e+21"},        {1.0 / 3, "0.3333333333333333"},
+  };
+  for (auto [number, text] : texts) EXPECT_EQ(Value(number).toString(), text);
   EXPECT_EQ(Value(std::numeric_limits<double>::quiet_NaN()).toString(), "NaN");
   EXPECT_EQ(Value(rt::makeList({1, "a", Value()})).toString(), "1,a,");
   EXPECT_EQ(Value(" 42 ").toNumber(), 42);
