@@ -31,7 +31,8 @@ void setSourceRgb(cairo_t* cr, std::uint32_t rgb) {
 }  // namespace
 
 TextField::TextField() = default;
-TextField::~TextField() = default;
+// A field gone during a drag takes its listeners off the stage, which may outlive it.
+TextField::~TextField() { endDrag(); }
 
 // --- Text ---
 
@@ -348,7 +349,9 @@ void TextField::onDragMove(Event& event) {
   contentChanged();
 }
 
-void TextField::onDragEnd(Event&) {
+void TextField::onDragEnd(Event&) { endDrag(); }
+
+void TextField::endDrag() {
   if (auto owner = dragStage_.lock()) {
     auto* s = static_cast<Stage*>(owner.get());
     s->removeEventListener(MouseEvent::MOUSE_MOVE, Handler(this, &TextField::onDragMove));

@@ -162,6 +162,7 @@ class TextField : public InteractiveObject {
   void onMouseDown(Event& event);
   void onDragMove(Event& event);
   void onDragEnd(Event& event);
+  void endDrag();
   void onKeyDown(Event& event);
   void rasterise(double scale, bool caret);
   void drawSelection(cairo_t* cr) const;

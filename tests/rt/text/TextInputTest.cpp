@@ -7,6 +7,7 @@
 #include "rt/display/Stage.h"
 #include "rt/event/FocusEvent.h"
 #include "rt/event/KeyboardEvent.h"
+#include "rt/event/MouseEvent.h"
 #include "rt/input/InputRouter.h"
 #include "rt/text/TextField.h"
 
@@ -204,6 +205,17 @@ TEST_F(TextInput, DraggingSelectsUpToThePointerUntilTheButtonComesUp) {
   EXPECT_EQ(field->selectionEndIndex(), 8);
   deliverTextInput(stage, "X");
   EXPECT_EQ(field->text(), "X");
+}
+
+TEST_F(TextInput, AFieldDestroyedDuringADragLeavesNoListenersOnTheStage) {
+  router.pointerDown({60, 60});
+  ASSERT_TRUE(stage.hasEventListener(MouseEvent::MOUSE_MOVE));
+  stage.removeChild(field);
+  field.reset();
+  EXPECT_FALSE(stage.hasEventListener(MouseEvent::MOUSE_MOVE));
+  EXPECT_FALSE(stage.hasEventListener(MouseEvent::MOUSE_UP));
+  router.pointerMove({100, 60});
+  router.pointerUp({100, 60});
 }
 
 TEST_F(TextInput, UpAndDownMoveBetweenLinesAtTheCaretsPlace) {
