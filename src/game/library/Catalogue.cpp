@@ -19,6 +19,7 @@ const Registry& registry() {
     addPickupArt(built);
     addGroundPictures(built);
     addMenuPictures(built);
+    addFilmArt(built);
     addSounds(built);
     return built;
   }();

@@ -44,9 +44,10 @@ Clip missionAccomplished() {
   return clip;
 }
 
-// A 300 x 400 page of the flipbook or the statistics, with a punched margin.
+// A 300 x 400 page of the statistics, with a punched margin; it fills its page picture exactly,
+// so it carries no drop shadow of its own.
 void paintPage(rt::Graphics& g) {
-  paintPanel(g, 300, 400, PanelStyle::Paper);
+  fillVerticalGradient(g, 0, 0, 300, 400, 0xF3EBD3, 0xE2D6B4);
   for (int i = 0; i < 3; ++i) fillCircle(g, 14, 80 + i * 120, 5, 0x8A7E62);
   for (int i = 1; i < 20; ++i) fillRect(g, 28, i * 20, 262, 0.6, 0x9FB8C8, 0.5);
 }
@@ -320,10 +321,12 @@ Clip credits() {
   return clip;
 }
 
+// Sunlight falling on the runway from the top. It changes only from top to bottom: stretched
+// over the scrolling strip, it must look the same after the strip's jump back.
 Clip runwayLight() {
   auto clip = newClip();
-  fillGradientRect(clip->graphics(), rt::GradientType::Radial, {0xFFF4D0, 0xFFF4D0}, {0.35, 0.0}, {0, 255}, 800, 600,
-                   0, -200);
+  fillGradientRect(clip->graphics(), rt::GradientType::Linear, {0xFFF4D0, 0xFFF4D0}, {0.35, 0.0}, {0, 255}, 800, 600,
+                   std::numbers::pi / 2);
   return clip;
 }
 

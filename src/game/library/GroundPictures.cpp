@@ -17,6 +17,7 @@ namespace skyrend::library {
 namespace {
 
 constexpr int kTile = 512;
+constexpr int kRunwayPeriod = 225;
 constexpr int kEdge = 256;
 
 using Palette3 = std::array<std::uint32_t, 4>;
@@ -257,36 +258,37 @@ std::shared_ptr<rt::BitmapData> grass(int size, std::uint32_t seed) {
   return c.finish();
 }
 
-std::shared_ptr<rt::BitmapData> concrete(std::uint32_t seed, std::uint32_t base) {
-  Canvas c(256, 256, false);
+// Concrete slabs of `size` px with their joints, a seamless tile.
+std::shared_ptr<rt::BitmapData> concrete(int size, std::uint32_t seed, std::uint32_t base) {
+  Canvas c(size, size, false);
   NoiseSource rng(seed);
   c.fill(base);
-  for (int i = 0; i < 30; ++i) c.blob(rng.unit() * 256, rng.unit() * 256, 20 + rng.unit() * 30, shade(base, -0.12), 0.4);
-  speckle(c, rng, 1800, 0x000000, 1, 0.12);
-  speckle(c, rng, 1200, 0xFFFFFF, 1, 0.1);
-  c.rect(0, 127, 256, 2, shade(base, -0.35));
-  c.rect(127, 0, 2, 256, shade(base, -0.35));
+  for (int i = 0; i < 30; ++i) c.blob(rng.unit() * size, rng.unit() * size, 20 + rng.unit() * 30, shade(base, -0.12), 0.4);
+  speckle(c, rng, size * size * 1800 / 65536, 0x000000, 1, 0.12);
+  speckle(c, rng, size * size * 1200 / 65536, 0xFFFFFF, 1, 0.1);
+  c.rect(0, size / 2 - 1, size, 2, shade(base, -0.35));
+  c.rect(size / 2 - 1, 0, 2, size, shade(base, -0.35));
   return c.finish();
 }
 
-std::shared_ptr<rt::BitmapData> kerb(bool vertical) {
-  const int w = vertical ? 14 : 64, h = vertical ? 64 : 14;
+// A kerb of yellow and grey blocks, 14 px across, repeating every `period` px along it.
+std::shared_ptr<rt::BitmapData> kerb(bool vertical, int period) {
+  const int w = vertical ? 14 : period, h = vertical ? period : 14;
   Canvas c(w, h, false);
   c.fill(0xB8B8B0);
-  for (int i = 0; i < 2; ++i) {
-    if (vertical)
-      c.rect(0, i * 32, 14, 16, 0xE8D040);
-    else
-      c.rect(i * 32, 0, 16, 14, 0xE8D040);
-  }
+  if (vertical)
+    c.rect(0, 0, 14, period / 2, 0xE8D040);
+  else
+    c.rect(0, 0, period / 2, 14, 0xE8D040);
   return c.finish();
 }
 
-std::shared_ptr<rt::BitmapData> leaves() {
-  Canvas c(kTile, kTile, true);
+std::shared_ptr<rt::BitmapData> leaves(int size) {
+  Canvas c(size, size, true);
   NoiseSource rng(1066);
+  const int count = 35 * size * size / (kTile * kTile) + 1;
   for (std::uint32_t colour : {0x8A5A1E, 0xA8742A, 0x6E7A2A, 0x7A3A1A})
-    for (int i = 0; i < 35; ++i) c.circle(rng.unit() * kTile, rng.unit() * kTile, 2 + rng.unit() * 3, colour, 0.8);
+    for (int i = 0; i < count; ++i) c.circle(rng.unit() * size, rng.unit() * size, 2 + rng.unit() * 3, colour, 0.8);
   return c.finish();
 }
 
@@ -333,13 +335,14 @@ void addGroundPictures(Registry& r) {
   r.addPicture("clouds2.png", [] { return clouds(62, 9, 0xFFFFFF, 0.75, false); });
   r.addPicture("clouds3.png", [] { return clouds(63, 12, 0x5A5E66, 0.8, false); });
   r.addPicture("clouds4.png", [] { return clouds(64, 6, 0xE8ECEF, 0.6, true); });
-  r.addPicture("grass.png", [] { return grass(256, 71); });
+  // The hangar's runway strip jumps by 225 px as it scrolls: its tiles repeat within 225 px.
+  r.addPicture("grass.png", [] { return grass(kRunwayPeriod, 71); });
   r.addPicture("grass_bg.gif", [] { return grass(128, 72); });
-  r.addPicture("concrete.jpg", [] { return concrete(73, 0x9C9A92); });
-  r.addPicture("concrete2.jpg", [] { return concrete(74, 0x86847C); });
-  r.addPicture("concrete_stripe.png", [] { return kerb(false); });
-  r.addPicture("concrete_stripe2.png", [] { return kerb(true); });
-  r.addPicture("leafes.png", leaves);
+  r.addPicture("concrete.jpg", [] { return concrete(kRunwayPeriod, 73, 0x9C9A92); });
+  r.addPicture("concrete2.jpg", [] { return concrete(256, 74, 0x86847C); });
+  r.addPicture("concrete_stripe.png", [] { return kerb(false, kRunwayPeriod / 5); });
+  r.addPicture("concrete_stripe2.png", [] { return kerb(true, 64); });
+  r.addPicture("leafes.png", [] { return leaves(kRunwayPeriod); });
   r.addPicture("DETAIL_DIRT.png", [] { return dirt(75, 60, 0.35); });
   r.addPicture("dirt2.png", [] { return dirt(76, 20, 0.15); });
 }

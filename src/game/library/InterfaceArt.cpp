@@ -26,8 +26,10 @@ void addCaptions(rt::MovieClip& clip, double x, double y, double w, double h, do
 Clip button() {
   auto clip = newClip();
   paintPanel(clip->graphics(), 400, 40, PanelStyle::Menu);
+  // The mark of the current choice shows only where a menu turns it on.
   auto mark = addClip(*clip, "selectedMC", 10, 12);
   fillPolygon(mark->graphics(), {{0, 0}, {14, 8}, {0, 16}}, 0xFFD60A);
+  mark->setVisible(false);
   addCaptions(*clip, 30, 8, 340, 28, 17);
   return clip;
 }
@@ -203,6 +205,24 @@ Clip noPlayerNotice() {
   paintPanel(clip->graphics(), 420, 60, PanelStyle::Hud);
   addText(*clip, "TEXT1", "SELECT A PLAYER AIRCRAFT", 10, 14, 400, 36,
           {.size = 20, .colour = 0xFF6B5E, .align = "center"});
+  return clip;
+}
+
+// Heads the editor's aircraft list while aircraft are still locked; the list below it moves
+// down 70 px to make room.
+Clip unlockMoreNotice() {
+  auto clip = newClip();
+  paintPanel(clip->graphics(), 219, 60, PanelStyle::Label);
+  addText(*clip, "TEXT1", "MORE AIRCRAFT UNLOCK\nAS YOU FLY THE CAMPAIGN", 6, 8, 207, 46,
+          {.size = 12, .colour = inkOf(PanelStyle::Label), .align = "center", .multiline = true});
+  return clip;
+}
+
+// The logo's badge, 128 x 10.
+Clip extendedBadge() {
+  auto clip = newClip();
+  fillRoundRect(clip->graphics(), 0, 0, 128, 10, 4, 0xB0242C);
+  addText(*clip, "TEXT1", "EXTENDED VERSION", 0, 0, 128, 10, {.size = 7, .colour = 0xFFFFFF, .align = "center", .bold = true});
   return clip;
 }
 
@@ -385,6 +405,8 @@ void addInterfaceArt(Registry& r) {
   r.addDrawing("SIGN_LOCATION_NAME_LNK", locationLabel);
   r.addDrawing("EDITOR_BORDER_LNK", editorBorder);
   r.addDrawing("EDITOR_NOPLAYER_LNK", noPlayerNotice);
+  r.addDrawing("EDITOR_UNLOCK_MORE", unlockMoreNotice);
+  r.addDrawing("EXTENDED_VERSION_LNK", extendedBadge);
   r.addDrawing("MENU_HEADER_LNK", menuHeader);
   r.addDrawing("MENU_PLANEBUTTON_RO_LNK", planeButton);
   r.addDrawing("PLANEPIC_HEADER", [] { return planepicHeader(false); });

@@ -1,6 +1,7 @@
-// Pictures of the menus and the desk: paper, photo noise, the winner's stamp, the record
-// player's shadow, the editor slot frame, the title screen's sky, fire and aircraft, the
-// title logo in three widths and the storyteller's portraits ("planepic_" + id + ".jpg").
+// Pictures of the menus and the desk: paper, the desk's wood, photo noise, the winner's stamp,
+// the record player's shadow, the editor slot frame and aircraft labels, the title screen's sky,
+// fire and aircraft, the title logo in three widths, the studio's logo and the storyteller's
+// portraits ("planepic_" + id + ".jpg").
 #include <cairo.h>
 
 #include <algorithm>
@@ -152,23 +153,25 @@ std::shared_ptr<rt::BitmapData> titleFire() {
   return c.finish();
 }
 
+// The title logo in the proportions the title lays it out in, 800 x 568: the winged roundel
+// above the name, with room below the name's right end for the badge.
 std::shared_ptr<rt::BitmapData> logo(int width) {
-  const double k = width / 700.0;
+  const double k = width / 800.0;
   auto clip = newClip();
   rt::Graphics& g = clip->graphics();
-  fillRect(g, 0, 0, 700 * k, 200 * k, 0, 0.0);
+  fillRect(g, 0, 0, 800 * k, 568 * k, 0, 0.0);
   for (bool left : {true, false}) {
-    const Polygon wing{{350, 80}, {40, 50}, {70, 80}, {30, 95}, {80, 115}, {50, 130}, {350, 125}};
+    const Polygon wing{{400, 150}, {40, 90}, {90, 150}, {30, 180}, {110, 215}, {60, 250}, {400, 245}};
     fillPolygon(g, [&] {
-      Polygon p = left ? wing : mirrored(wing, 350);
+      Polygon p = left ? wing : mirrored(wing, 400);
       for (rt::Point& q : p) q.x *= k, q.y *= k;
       return p;
     }(), 0xC9B27C);
   }
-  paintMarking(g, Scheme::Boss, 350 * k, 100 * k, 90 * k);
-  addText(*clip, "TEXT1", "SKYREND", 0, 118 * k, 700 * k, 80 * k,
-          {.size = 64 * k, .colour = 0xFFFFFF, .align = "center", .bold = true, .font = "Cooper Black"});
-  return renderPicture(*clip, width, int(200 * k));
+  paintMarking(g, Scheme::Boss, 400 * k, 190 * k, 170 * k);
+  addText(*clip, "TEXT1", "SKYREND", 0, 290 * k, 800 * k, 150 * k,
+          {.size = 120 * k, .colour = 0xFFFFFF, .align = "center", .bold = true, .font = "Cooper Black"});
+  return renderPicture(*clip, width, int(568 * k));
 }
 
 // A portrait for the radio: the speaker's aircraft on a sepia card, or a radio mast for a base.
@@ -193,6 +196,45 @@ std::shared_ptr<rt::BitmapData> portrait(std::string_view lnk) {
   return c.finish();
 }
 
+// The editor's aircraft labels, 21 x 11: a tag in the colour of the aircraft's side.
+std::shared_ptr<rt::BitmapData> aircraftLabel(const std::string& text, std::uint32_t rgb) {
+  auto clip = newClip();
+  fillRoundRect(clip->graphics(), 0, 0, 21, 11, 3, rgb);
+  addText(*clip, "TEXT1", text, 0, -1, 21, 12, {.size = 7, .colour = 0xFFFFFF, .align = "center", .bold = true});
+  return renderPicture(*clip, 21, 11);
+}
+
+// The desk's wood, a seamless tile: grain running across with a few knots.
+std::shared_ptr<rt::BitmapData> deskWood() {
+  Canvas c(256, 256, false);
+  c.fill(0x6B4A2E);
+  NoiseSource rng(1938);
+  {
+    Canvas::Marks grain(c, 0x4E3320, 0.35);
+    for (int i = 0; i < 90; ++i) {
+      const double y = rng.unit() * 256, x = rng.unit() * 256, len = 60 + rng.unit() * 160;
+      grain.rect(x, y, std::min(len, 256 - x), 1);
+      if (x + len > 256) grain.rect(0, y, x + len - 256, 1);
+    }
+  }
+  for (int i = 0; i < 3; ++i) c.blob(rng.unit() * 256, rng.unit() * 256, 6 + rng.unit() * 6, 0x3A2414, 0.6);
+  for (int i = 0; i < 20; ++i) c.blob(rng.unit() * 256, rng.unit() * 256, 30 + rng.unit() * 40, 0x8A6440, 0.15);
+  return c.finish();
+}
+
+// The studio's logo for the credits: a round badge with the studio's name.
+std::shared_ptr<rt::BitmapData> studioLogo() {
+  auto clip = newClip();
+  rt::Graphics& g = clip->graphics();
+  fillRect(g, 0, 0, 240, 120, 0, 0.0);
+  fillCircle(g, 60, 60, 52, 0xC9B27C);
+  fillCircle(g, 60, 60, 44, 0x1C1C1C);
+  fillPolygon(g, starPolygon(60, 60, 38, 15, 5), 0xC9B27C);
+  addText(*clip, "TEXT1", "SKYREND\nSTUDIO", 118, 30, 122, 64,
+          {.size = 22, .colour = 0xFFFFFF, .bold = true, .multiline = true});
+  return renderPicture(*clip, 240, 120);
+}
+
 std::string lower(std::string_view s) {
   std::string out(s);
   std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -208,6 +250,11 @@ void addMenuPictures(Registry& r) {
   r.addPicture("stamp.png", stamp);
   r.addPicture("recordplayershadow.png", [] { return softShadow(420, 360); });
   r.addPicture("editor_button.png", slotFrame);
+  r.addPicture("desk.jpg", deskWood);
+  r.addPicture("VRK_CREDITS_LOGO", studioLogo);
+  r.addPicture("YOU_LNK", [] { return aircraftLabel("YOU", 0x0000FF); });
+  r.addPicture("CPU_LNK_GROEN", [] { return aircraftLabel("CPU", 0x009900); });
+  r.addPicture("CPU_LNK_ROOD", [] { return aircraftLabel("CPU", 0xFF0000); });
   r.addPicture("title.jpg", titleSky);
   r.addPicture("title_fire.png", titleFire);
   r.addPicture("bf109.png", [] { return aircraftPicture("BF109", 1000, 275, 90, 250); });

@@ -44,6 +44,7 @@ void addEffectsArt(Registry& r);
 void addPickupArt(Registry& r);
 void addGroundPictures(Registry& r);
 void addMenuPictures(Registry& r);
+void addFilmArt(Registry& r);
 void addSounds(Registry& r);
 
 }  // namespace skyrend::library

@@ -116,11 +116,13 @@ Pcm gunShot(double seconds, double crackCutoff, double thumpHz, double decay, st
   return pcm;
 }
 
-Pcm explosion(std::uint32_t seed) {
-  Pcm pcm(framesOf(2.4), 1);
-  addNoiseBurst(pcm, 0, 2.4, 1200, 3.0, 1.0f, seed);
-  addNoiseBurst(pcm, framesOf(0.03), 2.3, 220, 1.6, 1.6f, seed + 7);
-  addDecayingTone(pcm, 0, 42, 2.0, 2.5, 0.6f);
+// A blast: a crack of bright noise over a rumble and a low thud; `seconds` sets how long the
+// rumble rolls on, `crackCutoff` how sharp the blast sounds.
+Pcm explosion(double seconds, double crackCutoff, std::uint32_t seed) {
+  Pcm pcm(framesOf(seconds), 1);
+  addNoiseBurst(pcm, 0, seconds, crackCutoff, 7.2 / seconds, 1.0f, seed);
+  addNoiseBurst(pcm, framesOf(0.03), seconds - 0.1, 220, 3.84 / seconds, 1.6f, seed + 7);
+  addDecayingTone(pcm, 0, 42, seconds - 0.4, 6.0 / seconds, 0.6f);
   pcm.normalise(0.9f);
   pcm.fadeEdges(2);
   return pcm;
@@ -147,6 +149,36 @@ Pcm rocket(std::uint32_t seed) {
   Pcm pcm = sweep(1.3, 600, 5000, 0.08, 0.8f, seed);
   addNoiseBurst(pcm, 0, 0.15, 3000, 20, 0.6f, seed + 3);
   pcm.normalise(0.8f);
+  return pcm;
+}
+
+// A rocket motor in flight: a hiss with a fast flicker of the flame, whole cycles in the loop.
+Pcm rocketMotor(std::uint32_t seed) {
+  const int n = kSampleRate;
+  Pcm pcm(n, 1);
+  const auto hiss = periodicNoise(n, 3800, seed);
+  const auto roar = periodicNoise(n, 500, seed + 1);
+  for (int i = 0; i < n; ++i) {
+    const double t = double(i) / kSampleRate;
+    const double flicker = 0.8 + 0.2 * std::sin(kTwoPi * 31 * t);
+    pcm.samples[i] = float(flicker * (2.0 * hiss[i] + 4.0 * roar[i]));
+  }
+  pcm.normalise(0.6f);
+  return pcm;
+}
+
+// A shield's hum: a low chord that shimmers, whole hertz throughout so the loop closes.
+Pcm forceField() {
+  const int n = kSampleRate;
+  Pcm pcm(n, 1);
+  for (int i = 0; i < n; ++i) {
+    const double t = double(i) / kSampleRate;
+    const double shimmer = 0.7 + 0.3 * std::sin(kTwoPi * 6 * t);
+    const double v = std::sin(kTwoPi * 110 * t) + 0.5 * std::sin(kTwoPi * 165 * t) +
+                     0.3 * shimmer * std::sin(kTwoPi * 880 * t + 2 * std::sin(kTwoPi * 4 * t));
+    pcm.samples[i] = float(shimmer * v);
+  }
+  pcm.normalise(0.45f);
   return pcm;
 }
 
@@ -324,8 +356,11 @@ std::vector<Entry> buildEntries() {
   e.push_back({{"gun_heavy1.wav", false}, gun(0.28, 2600, 70, 15, "gh1")});
   e.push_back({{"gun_heavy2.wav", false}, gun(0.32, 2200, 58, 13, "gh2")});
 
-  e.push_back({{"explosion1.wav", false}, [] { return explosion(seedOf("explosion1")); }});
+  e.push_back({{"explosion1.wav", false}, [] { return explosion(2.4, 1200, seedOf("explosion1")); }});
+  e.push_back({{"explosion2.wav", false}, [] { return explosion(1.5, 2600, seedOf("explosion2")); }});
   e.push_back({{"rocket1.wav", false}, [] { return rocket(seedOf("rocket1")); }});
+  e.push_back({{"rocket2.wav", true}, [] { return rocketMotor(seedOf("rocket2")); }});
+  e.push_back({{"forcefield.wav", true}, [] { return forceField(); }});
   e.push_back({{"damage.wav", false}, [] { return metalHit(seedOf("damage")); }});
   e.push_back({{"alarm1.wav", true}, [] { return siren(); }});
   e.push_back({{"alarm2.wav", true}, [] { return klaxon(); }});

@@ -11,6 +11,7 @@
 
 #include "LibraryContract.h"
 #include "game/library/Catalogue.h"
+#include "game/library/Paint.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/display/MovieClip.h"
@@ -209,8 +210,57 @@ INSTANTIATE_TEST_SUITE_P(Screens, DrawingSize,
                                          SizeCase{"TITLE_MENU_EDITOR_BUTTON", 230, 110}, SizeCase{"TOWERSHADOW", 150, 390},
                                          SizeCase{"MISSION_INFO", 420, 72}, SizeCase{"MISSION_ACCOM", 300, 36},
                                          SizeCase{"FLIPBOOK_LNK", 640, 420}, SizeCase{"LESSON1", 409, 250},
-                                         SizeCase{"FIRE_BUTTON", 126, 126}, SizeCase{"ROCKET_BUTTON_1", 126, 126}),
+                                         SizeCase{"FIRE_BUTTON", 126, 126}, SizeCase{"ROCKET_BUTTON_1", 126, 126},
+                                         SizeCase{"EXTENDED_VERSION_LNK", 128, 10},
+                                         SizeCase{"LEVEL_STATS_PAGE", 300, 400}, SizeCase{"LEVEL_STATS_PAGE2", 300, 400},
+                                         SizeCase{"LEVEL_BB_PAGE1", 300, 400}, SizeCase{"LEVEL_BB_PAGE2", 300, 400}),
                          [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.drawing); });
+
+TEST(LibraryContract, TheChoiceMarkOfAButtonIsHiddenUntilAMenuShowsIt) {
+  auto button = Catalogue::instance().makeDrawing("BUTTON_LNK");
+  ASSERT_TRUE(button);
+  auto mark = button->asContainer()->getChildByName("selectedMC");
+  ASSERT_TRUE(mark);
+  EXPECT_FALSE(mark->visible());
+}
+
+TEST(LibraryContract, EveryFilmIsAStoppedClipOfFramesAsLargeAsTheFilmPicture) {
+  for (std::string_view name : contract::filmNames()) {
+    auto clip = std::dynamic_pointer_cast<rt::MovieClip>(Catalogue::instance().makeDrawing(name));
+    ASSERT_TRUE(clip) << name;
+    EXPECT_FALSE(clip->isPlaying()) << name;
+    ASSERT_GT(clip->totalFrames(), 1) << name;
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+      clip->gotoAndStop(frame);
+      EXPECT_NEAR(clip->width(), 384, 0.5) << name << " frame " << frame;
+      EXPECT_NEAR(clip->height(), 288, 0.5) << name << " frame " << frame;
+    }
+  }
+}
+
+// The label is a 21 x 11 fill of the picture; the notice heads a 219 px list that moves 70 px down.
+TEST(LibraryContract, TheEditorLabelsFillTheirTagAndTheNoticeFitsAboveTheList) {
+  for (std::string_view name : {"YOU_LNK", "CPU_LNK_GROEN", "CPU_LNK_ROOD"}) {
+    auto label = Catalogue::instance().makePicture(name);
+    ASSERT_TRUE(label) << name;
+    EXPECT_EQ(label->width(), 21) << name;
+    EXPECT_EQ(label->height(), 11) << name;
+  }
+  auto notice = Catalogue::instance().makeDrawing("EDITOR_UNLOCK_MORE");
+  ASSERT_TRUE(notice);
+  EXPECT_LE(notice->width(), 219.5);
+  EXPECT_LE(notice->height(), 70);
+}
+
+// The title scales each logo picture to its width and width x 568 / 800 high.
+TEST(LibraryContract, TheLogoPicturesHaveTheProportionsTheTitleScalesThemTo) {
+  for (int width : {300, 500, 700}) {
+    auto logo = Catalogue::instance().makePicture("logo_skyrend_" + std::to_string(width) + ".png");
+    ASSERT_TRUE(logo) << width;
+    EXPECT_EQ(logo->width(), width);
+    EXPECT_NEAR(logo->height(), width * 568.0 / 800, 1) << width;
+  }
+}
 
 TEST(LibraryContract, SplashScreenStaysOnItsSecondFrameWithTheStudioMark) {
   auto clip = std::dynamic_pointer_cast<rt::MovieClip>(Catalogue::instance().makeDrawing("VRK_SPLASH_SCREEN_MC"));
@@ -290,6 +340,22 @@ TEST(LibraryContract, GroundPicturesTileWithoutASeam) {
     for (int x = 10; x < p->width() - 10; x += 20) inside = std::max(inside, columnDifference(x, x + 1));
     EXPECT_LE(columnDifference(p->width() - 1, 0), inside * 1.5 + 1) << name;
   }
+}
+
+// The hangar's scrolling runway strip jumps back by 225 px: what is tiled along it must repeat
+// within 225 px, and its light must not change along it.
+TEST(LibraryContract, TheRunwayStripLooksTheSameAfterItsJumpBack) {
+  const Catalogue& c = Catalogue::instance();
+  for (std::string_view name : {"grass.png", "concrete.jpg", "concrete_stripe.png", "leafes.png"}) {
+    auto tile = c.makePicture(name);
+    ASSERT_TRUE(tile) << name;
+    EXPECT_EQ(225 % tile->width(), 0) << name << " is " << tile->width() << " px wide";
+  }
+  auto light = c.makeDrawing("RUNWAY_FX");
+  ASSERT_TRUE(light);
+  auto picture = renderPicture(*light, 200, 100, 0.25);
+  for (int y = 5; y < 100; y += 20)
+    EXPECT_EQ(picture->getPixel32(20, y), picture->getPixel32(130, y)) << "row " << y;
 }
 
 // Mean and spread of a picture's brightness after adding the time-of-day offsets (clamped).

@@ -100,6 +100,14 @@ std::vector<Name> build() {
                                   "GUN_HALFTURRET_R_LNK", "GUN_HALFTURRET_T_LNK", "ROCKET_BW_80", "DAMAGE_72",
                                   "ROCKET_BUTTON_1", "ROCKET_BUTTON_2"})
     add(std::string(marker), AssetKind::Drawing);
+  // Named by the screens beside the list: the shield and rocket loops and the bursting boss
+  // weapons, the desk's wood, the logo's badge, the editor's labels and notice, the credits'
+  // studio logo and the history films.
+  for (std::string_view sound : {"explosion2.wav", "forcefield.wav", "rocket2.wav"}) add(std::string(sound), AssetKind::Sound);
+  for (std::string_view picture : {"desk.jpg", "YOU_LNK", "CPU_LNK_GROEN", "CPU_LNK_ROOD", "VRK_CREDITS_LOGO"})
+    add(std::string(picture), AssetKind::Picture);
+  for (std::string_view drawing : {"EXTENDED_VERSION_LNK", "EDITOR_UNLOCK_MORE"}) add(std::string(drawing), AssetKind::Drawing);
+  for (std::string_view film : filmNames()) add(std::string(film), AssetKind::Drawing);
   return names;
 }
 
@@ -165,6 +173,12 @@ const std::vector<Kind>& aircraftKinds() {
       {"B17", "B", "US"},
       {"P51", "F", "US"}};
   return kinds;
+}
+
+const std::vector<std::string_view>& filmNames() {
+  static const std::vector<std::string_view> films = {"netherlands", "dunkirk", "britain", "britain2",
+                                                      "normandy_video", "ardennes", "free"};
+  return films;
 }
 
 const std::vector<Name>& allNames() {

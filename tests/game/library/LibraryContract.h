@@ -23,6 +23,9 @@ struct Name {
   AssetKind kind;
 };
 
+// The library animations of the history films, each of 384 x 288 frames.
+const std::vector<std::string_view>& filmNames();
+
 // Every name of the contract with the kind the game asks for it as.
 const std::vector<Name>& allNames();
 
