@@ -252,6 +252,13 @@ TEST(LibraryContract, TheEditorLabelsFillTheirTagAndTheNoticeFitsAboveTheList) {
   EXPECT_LE(notice->height(), 70);
 }
 
+// The banner's hint pictures are found as its second and third children.
+TEST(LibraryContract, TheMissionBannerHoldsItsContentAsItsOnlyChild) {
+  auto banner = Catalogue::instance().makeDrawing("MISSION_MESSAGE_LNK");
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(banner->asContainer()->numChildren(), 1);
+}
+
 // The title scales each logo picture to its width and width x 568 / 800 high.
 TEST(LibraryContract, TheLogoPicturesHaveTheProportionsTheTitleScalesThemTo) {
   for (int width : {300, 500, 700}) {
