@@ -31,7 +31,8 @@ class DisplayObjectContainer : public InteractiveObject {
   std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<DisplayObject>& child);
   std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
   std::shared_ptr<DisplayObject> removeChildAt(int index);
-  // Removes the children in beginIndex..endIndex (inclusive; -1 or past the end: the last).
+  // Removes the children in beginIndex..endIndex (inclusive; the default end is the last child).
+  // RangeError #2006 when either index is not in the list (an empty list with the defaults is fine).
   void removeChildren(int beginIndex = 0, int endIndex = 0x7fffffff);
 
   int numChildren() const { return int(children_.size()); }
