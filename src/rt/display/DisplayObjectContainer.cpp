@@ -120,11 +120,18 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
   std::shared_ptr<DisplayObject> child = children_[index];
   Event removed(Event::REMOVED, true);
   child->dispatchEvent(removed);
-  if (stage()) dispatchStageEvent(*child, Event::REMOVED_FROM_STAGE);
+  Stage* onStage = stage();
+  if (onStage) dispatchStageEvent(*child, Event::REMOVED_FROM_STAGE);
   // A listener may have moved or removed the child already.
   if (child->parent_ == this) {
     detachAt(getChildIndex(child.get()));
     child->releaseRenderCaches();
+  }
+  // Keyboard focus does not stay with an object taken off the stage (typing would edit it unseen).
+  if (onStage && !child->stage()) {
+    InteractiveObject* focused = onStage->focus();
+    auto* removedTree = child->asContainer();
+    if (focused && (focused == child.get() || (removedTree && removedTree->contains(focused)))) onStage->setFocus(nullptr);
   }
   return child;
 }

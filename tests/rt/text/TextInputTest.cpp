@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/event/FocusEvent.h"
 #include "rt/event/KeyboardEvent.h"
@@ -61,6 +62,31 @@ TEST_F(TextInput, PressingTheFieldFocusesIt) {
   EXPECT_EQ(focusEvents, (std::vector<std::string>{"focusIn", "focusOut"}));
   EXPECT_FALSE(deliverTextInput(stage, "lost"));
   EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(TextInput, AFieldTakenOffTheStageLosesTheFocus) {
+  // Taken off directly, or with a container that holds it.
+  for (bool inContainer : {false, true}) {
+    auto holder = std::make_shared<Sprite>();
+    if (inContainer) {
+      stage.addChild(holder);
+      holder->addChild(field);
+    }
+    stage.setFocus(field.get());
+    ASSERT_EQ(stage.focus(), field.get());
+    if (inContainer) stage.removeChild(holder);
+    else stage.removeChild(field);
+    EXPECT_EQ(stage.focus(), nullptr) << inContainer;
+    EXPECT_FALSE(deliverTextInput(stage, "unseen"));
+    EXPECT_EQ(field->text(), "");
+    stage.addChild(field);
+  }
+  // Another object's removal leaves it alone.
+  auto other = std::make_shared<Sprite>();
+  stage.addChild(other);
+  stage.setFocus(field.get());
+  stage.removeChild(other);
+  EXPECT_EQ(stage.focus(), field.get());
 }
 
 TEST_F(TextInput, EditingSequences) {
