@@ -91,10 +91,16 @@ HttpResult resultOf(Transfer& t, CURLcode code) {
 
 }  // namespace
 
+namespace {
+bool transportShutDown = false;
+}
+
 HttpTransport& HttpTransport::instance() {
   static HttpTransport transport;
   return transport;
 }
+
+bool HttpTransport::shutDown() { return transportShutDown; }
 
 HttpTransport::HttpTransport() {
   curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -111,6 +117,7 @@ HttpTransport::~HttpTransport() {
   curl_multi_wakeup(multi_);
   worker_.join();
   curl_multi_cleanup(multi_);
+  transportShutDown = true;
 }
 
 void HttpTransport::submit(HttpJob job) {

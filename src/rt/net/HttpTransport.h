@@ -33,6 +33,8 @@ struct HttpResult {
 class HttpTransport {
  public:
   static HttpTransport& instance();
+  // True once the transport has stopped at exit; instance() must not be used then.
+  static bool shutDown();
 
   void submit(HttpJob job);
   // Drops a queued or running transfer; its result never appears.

@@ -30,9 +30,10 @@ struct LoadOutcome {
 // The loads in flight, by transfer id, and their delivery in the Network phase. Program thread only.
 class LoaderRegistry {
  public:
+  // Never destroyed: loaders held by static objects still close after it at exit.
   static LoaderRegistry& get() {
-    static LoaderRegistry registry;
-    return registry;
+    static LoaderRegistry* registry = new LoaderRegistry;
+    return *registry;
   }
 
   std::uint64_t add(URLLoader* loader) {
@@ -44,7 +45,7 @@ class LoaderRegistry {
   void remove(std::uint64_t id) {
     loaders_.erase(id);
     std::erase_if(local_, [id](const LoadOutcome& o) { return o.id == id; });
-    if (networkUsed_) HttpTransport::instance().cancel(id);
+    if (networkUsed_ && !HttpTransport::shutDown()) HttpTransport::instance().cancel(id);
   }
 
   void submit(HttpJob job) {

@@ -263,6 +263,21 @@ TEST_F(URLLoaderTest, HeaderThatWouldSplitTheRequestIsRefused) {
   EXPECT_FALSE(loader.loading());
 }
 
+// A holder made before the first load outlives the network's own bookkeeping at exit.
+TEST(URLLoaderAtExit, LoadsStillRunningWhenTheProgramExitsEndQuietly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        static std::vector<std::shared_ptr<rt::URLLoader>> held;
+        for (const char* address : {"http://127.0.0.1:1/refused", "missing-file.xml"}) {
+          held.push_back(std::make_shared<rt::URLLoader>());
+          held.back()->load(rt::URLRequest(address));
+        }
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(MakerServerBase, ServerOptionOverridesEveryDefault) {
   std::string previous = rt::runtimeOptions().serverUrl;
   rt::runtimeOptions().serverUrl.clear();
