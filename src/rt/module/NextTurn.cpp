@@ -1,5 +1,6 @@
 #include "rt/module/NextTurn.h"
 
+#include <utility>
 #include <vector>
 
 #include "rt/event/EventDispatcher.h"
@@ -8,9 +9,18 @@
 namespace rt {
 namespace {
 
+// Work left when the program ends is dropped, not run; dropping it may queue more (a loader
+// released there retires its load), so the queue drains until nothing is left.
+struct TurnQueue {
+  std::vector<std::function<void()>> work;
+  ~TurnQueue() {
+    while (!work.empty()) std::exchange(work, {}).clear();
+  }
+};
+
 std::vector<std::function<void()>>& queue() {
-  static std::vector<std::function<void()>> q;
-  return q;
+  static TurnQueue q;
+  return q.work;
 }
 
 }  // namespace

@@ -214,6 +214,20 @@ TEST_F(LoaderLifetime, AListenerMayDropTheLoader) {
   }
 }
 
+// The program ends with a loaded module whose last holder waits for the next event turn.
+TEST_F(LoaderLifetime, ALoaderReleasedInATurnThatNeverComesEndsQuietlyAtExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto loaded = std::make_shared<Loader>();
+        loaded->load("test_counter_module");
+        runQueuedTurnWork();
+        runNextTurn([loaded = std::move(loaded)] {});
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 class FailedLoad : public LoaderFixture {};
 
 TEST_F(FailedLoad, ReportsInALaterTurnWithTheReason) {
