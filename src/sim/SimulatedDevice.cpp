@@ -8,8 +8,14 @@
 namespace sim {
 namespace {
 
-// The device log keeps the most recent lines only: the host may mirror every log line to it.
-constexpr std::size_t kDeviceLogLines = 5000;
+// The journals keep the most recent entries only: the host may mirror every log line to the device.
+constexpr std::size_t kJournalEntries = 5000;
+
+template <class Entry>
+void append(std::vector<Entry>& journal, Entry entry) {
+  if (journal.size() >= kJournalEntries) journal.erase(journal.begin(), journal.begin() + kJournalEntries / 2);
+  journal.push_back(std::move(entry));
+}
 
 struct Device {
   DeviceProfile profile;
@@ -58,15 +64,11 @@ void uninstallSimulatedDevice() {
 
 const DeviceProfile& simulatedDevice() { return device().profile; }
 
-void recordNativeCall(NativeCall call) { device().calls.push_back(std::move(call)); }
+void recordNativeCall(NativeCall call) { append(device().calls, std::move(call)); }
 
 const std::vector<NativeCall>& nativeCalls() { return device().calls; }
 
-void writeDeviceLog(std::string line) {
-  auto& log = device().log;
-  if (log.size() >= kDeviceLogLines) log.erase(log.begin(), log.begin() + kDeviceLogLines / 2);
-  log.push_back(std::move(line));
-}
+void writeDeviceLog(std::string line) { append(device().log, std::move(line)); }
 
 const std::vector<std::string>& deviceLog() { return device().log; }
 

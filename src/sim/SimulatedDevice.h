@@ -1,7 +1,8 @@
 #pragma once
 // The simulated device: registers the native sides of the maker's extensions and of the
 // platform components that its profile offers, applies what it reports to rt::deviceInfo(),
-// and keeps a journal of what the program asked of it, for tests and the headless harness.
+// and keeps a journal of what the program asked of it (the most recent 5000 calls and log
+// lines), for tests and the headless harness.
 #include <string>
 #include <vector>
 

@@ -77,6 +77,15 @@ TEST_F(SimulatedDeviceTest, DeviceLogAndRecordedStoreCalls) {
   EXPECT_THROW(tools->call("noSuchCall"), rt::ArgumentError);
 }
 
+TEST_F(SimulatedDeviceTest, ALongRunMirroringItsLogKeepsBothJournalsBounded) {
+  auto tools = rt::ExtensionContext::create("com.tovrek.wrappertools", "WrapperTools");
+  for (int i = 0; i < 20000; ++i) tools->call("logDebug", "MVGameWrapper", "line " + std::to_string(i));
+  EXPECT_LE(deviceLog().size(), 5000u);
+  EXPECT_LE(nativeCalls().size(), 5000u);
+  EXPECT_EQ(deviceLog().back(), "D/MVGameWrapper: line 19999");
+  EXPECT_EQ(nativeCalls().back().args.at(1), rt::Value("line 19999"));
+}
+
 TEST_F(SimulatedDeviceTest, WhatTheProfileLeavesOutIsMissing) {
   // The packaged profile has no audio enhancement: the component is missing, so creating it fails.
   EXPECT_THROW(rt::ExtensionContext::create(rt::platform::kAudioEnhancement, rt::platform::kContextType), rt::ArgumentError);
