@@ -123,7 +123,7 @@ SharedObject::SharedObject(std::string name, std::string path) : name_(std::move
 
 SharedObject::~SharedObject() {
   try {
-    if (db_ && encodeValue(data_) != stored_) write();
+    if (encodeValue(data_) != stored_) write();
   } catch (const std::exception& e) {
     log("Local store " + name_ + " lost its last changes: " + e.what());
   }
@@ -171,11 +171,13 @@ void SharedObject::openSettingDamageAside() {
   }
 }
 
-void SharedObject::reopenIfMoved() {
-  int moved = 0;
-  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return;
-  // Writing on would only reach the old file, which no one reads any more.
-  log("Local store " + name_ + " was removed or replaced while open; writing it anew");
+void SharedObject::reopenIfNeeded() {
+  if (db_) {
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return;
+    // Writing on would only reach the old file, which no one reads any more.
+    log("Local store " + name_ + " was removed or replaced while open; writing it anew");
+  }
   RecordData pending = *data_;
   closeDatabase();
   openSettingDamageAside();
@@ -204,8 +206,7 @@ void SharedObject::setAside(const std::string& reason) {
 }
 
 void SharedObject::write() {
-  if (!db_) throw SqliteFailure("store is not open");
-  reopenIfMoved();
+  reopenIfNeeded();
   try {
     exec(db_, "BEGIN IMMEDIATE");
     exec(db_, "DELETE FROM entries");

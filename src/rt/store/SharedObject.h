@@ -42,8 +42,9 @@ class SharedObject {
   void open();
   // open(), and when the file is damaged, set aside and open a fresh one.
   void openSettingDamageAside();
-  // Follows a file removed or replaced while open to the one now at the path, keeping data_.
-  void reopenIfMoved();
+  // Opens the file at the path again, keeping data_, when the open one was removed or replaced
+  // meanwhile or an earlier reopening failed.
+  void reopenIfNeeded();
   void closeDatabase();
   void setAside(const std::string& reason);
   void write();

@@ -191,6 +191,23 @@ TEST_F(SharedObjectTest, FileRemovedOrReplacedWhileOpenGetsTheNextFlush) {
   }
 }
 
+TEST_F(SharedObjectTest, FlushIntoAVanishedFolderFailsAndTheNextOneAfterItIsBackWorks) {
+  auto store = SharedObject::getLocal("skyrend_save");
+  (*store->data())["level"] = 1;
+  store->flush();
+  fs::remove_all(dir_.path() / "stores");
+  (*store->data())["level"] = 2;
+  EXPECT_THROW(store->flush(), rt::Error);
+  EXPECT_EQ(store->data()->at("level"), Value(2)) << "the record is kept for the next flush";
+  fs::create_directories(dir_.path() / "stores");
+  (*store->data())["coins"] = 5;
+  EXPECT_EQ(store->flush(), "flushed");
+  store.reset();
+  auto reopened = SharedObject::getLocal("skyrend_save");
+  EXPECT_EQ(reopened->data()->at("level"), Value(2));
+  EXPECT_EQ(reopened->data()->at("coins"), Value(5));
+}
+
 // The child flushes generation after generation and reports each flush that returned; the
 // parent kills it mid-loop. The file must hold the last reported generation or a later one,
 // with every field of that one generation.
