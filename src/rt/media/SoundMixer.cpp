@@ -144,18 +144,16 @@ void SoundMixer::stopAll() {
   for (auto& voice : voices) leaveMix(*voice);
 }
 
-void SoundMixer::advance() {
-  ensureRunning();
+namespace {
+
+// Mixes the next `frames` frames, hands them out and reports the channels that ended in them.
+void mixStretch(std::size_t frames) {
   auto& s = state();
-  std::int64_t target = mixerSampleNow();
-  if (target < s.mixedUntil) s.mixedUntil = target;  // the clock was reset: mix on from its new time
-  if (target == s.mixedUntil) return;
-  auto frames = std::size_t(target - s.mixedUntil);
   s.buffer.assign(frames * 2, 0.0f);
   std::vector<std::shared_ptr<MixerVoice>> finished;
   for (auto& voice : s.voices)
     if (mixVoice(*voice, s.buffer.data(), s.mixedUntil, frames, s.global)) finished.push_back(voice);
-  s.mixedUntil = target;
+  s.mixedUntil += std::int64_t(frames);
   if (s.output) s.output(s.buffer.data(), frames);
   else if (s.device) queueToDevice(s.buffer.data(), frames);
   for (auto& voice : finished) {
@@ -165,6 +163,17 @@ void SoundMixer::advance() {
     Event complete(Event::SOUND_COMPLETE);
     channel->dispatchEvent(complete);
   }
+}
+
+}  // namespace
+
+void SoundMixer::advance() {
+  ensureRunning();
+  auto& s = state();
+  std::int64_t target = mixerSampleNow();
+  if (target < s.mixedUntil) s.mixedUntil = target;  // the clock was reset: mix on from its new time
+  // A second at a time: after a long stall of the real clock the buffer stays small.
+  while (s.mixedUntil < target) mixStretch(std::size_t(std::min<std::int64_t>(target - s.mixedUntil, kSampleRate)));
 }
 
 std::size_t SoundMixer::playingCount() { return state().voices.size(); }

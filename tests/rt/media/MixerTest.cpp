@@ -74,6 +74,26 @@ TEST_F(MixerTest, CompletesInTheFirstFrameAtOrPastItsEnd) {
   }
 }
 
+TEST_F(MixerTest, AStallOfTheClockIsMixedASecondAtATime) {
+  std::vector<std::size_t> stretches;
+  rt::SoundMixer::setOutput([&](const float*, std::size_t frames) { stretches.push_back(frames); });
+  auto shortOne = level(0.5, 1000)->play(0, 1);
+  auto looping = level(0.25, 100)->play(0, 1000);
+  int completions = 0;
+  shortOne->addEventListener(rt::Event::SOUND_COMPLETE, [&](rt::Event&) { ++completions; });
+  for (int i = 0; i < 100; ++i) rt::Clock::beginFrame();  // 3.33 s pass before the mixer runs again
+  rt::SoundMixer::advance();
+  std::size_t total = 0;
+  for (auto frames : stretches) {
+    EXPECT_LE(frames, std::size_t(kRate));
+    total += frames;
+  }
+  EXPECT_EQ(total, std::size_t(100 * kRate / kFps));
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(shortOne->playing());
+  EXPECT_TRUE(looping->playing());
+}
+
 TEST_F(MixerTest, ChannelPlaysWhenTheCallerDropsIt) {
   int completed = 0;
   {
