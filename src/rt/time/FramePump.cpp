@@ -28,6 +28,13 @@ std::array<PumpList, 6>& pumps() {
   return p;
 }
 
+// Whether the pump is still registered: one removed by an earlier pump of the same phase must
+// not run, as what it works on may be gone.
+bool stillRegistered(const PumpList& started, FramePhase phase, int id) {
+  const PumpList& now = pumps()[size_t(phase)];
+  return now == started || std::any_of(now->begin(), now->end(), [id](const Pump& p) { return p.id == id; });
+}
+
 }  // namespace
 
 int addFramePump(FramePhase phase, std::function<void()> work) {
@@ -51,6 +58,7 @@ void removeFramePump(int id) {
 void runFramePhase(FramePhase phase) {
   PumpList list = pumps()[size_t(phase)];
   for (auto& p : *list) {
+    if (!stillRegistered(list, phase, p.id)) continue;
     try {
       p.work();
     } catch (const std::exception& e) {

@@ -9,7 +9,8 @@ enum class FramePhase { Input, Timers, Network, Native, EnterFrame, Render };
 
 int addFramePump(FramePhase phase, std::function<void()> work);
 void removeFramePump(int id);
-// Runs every pump of the phase in the order they were added.
+// Runs every pump of the phase in the order they were added. A pump added while the phase runs
+// first runs in the next frame; one removed while it runs does not run again, not even in it.
 void runFramePhase(FramePhase phase);
 
 }  // namespace rt

@@ -37,6 +37,24 @@ class TimerTest : public ::testing::Test {
   void stepTo(std::int64_t frame) { step(int(frame - Clock::frame())); }
 };
 
+TEST(FramePump, PumpsAddedOrRemovedWhileTheirPhaseRuns) {
+  std::vector<std::string> ran;
+  int later = 0, added = 0;
+  int first = addFramePump(FramePhase::Native, [&] {
+    ran.push_back("first");
+    removeFramePump(later);  // goes before its turn: what it works on may be gone
+    if (!added) added = addFramePump(FramePhase::Native, [&] { ran.push_back("added"); });
+  });
+  later = addFramePump(FramePhase::Native, [&] { ran.push_back("later"); });
+  runFramePhase(FramePhase::Native);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+  ran.clear();
+  runFramePhase(FramePhase::Native);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
+  removeFramePump(first);
+  removeFramePump(added);
+}
+
 TEST_F(TimerTest, OneShotFiresInTheFirstFrameAtOrPastItsDueTime) {
   struct Case {
     double fps;
