@@ -24,11 +24,37 @@ void CodeDomain::unload() {
   alive_ = false;
   auto cleanups = std::move(cleanups_);
   cleanups_.clear();
-  for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it) (*it)();
+  for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it) it->second();
 }
 
 void CodeDomain::onUnload(std::function<void()> cleanup) {
-  if (alive_) cleanups_.push_back(std::move(cleanup));
+  if (alive_) cleanups_.emplace(nextCleanup_++, std::move(cleanup));
+}
+
+CodeDomain::Hook CodeDomain::hookUnload(std::function<void()> cleanup) {
+  if (!alive_) return {};
+  std::uint64_t id = nextCleanup_++;
+  cleanups_.emplace(id, std::move(cleanup));
+  return Hook(weak_from_this(), id);
+}
+
+CodeDomain::Hook::Hook(Hook&& other) noexcept : domain_(std::move(other.domain_)), id_(std::exchange(other.id_, 0)) {}
+
+CodeDomain::Hook& CodeDomain::Hook::operator=(Hook&& other) noexcept {
+  if (this != &other) {
+    forget();
+    domain_ = std::move(other.domain_);
+    id_ = std::exchange(other.id_, 0);
+  }
+  return *this;
+}
+
+CodeDomain::Hook::~Hook() { forget(); }
+
+void CodeDomain::Hook::forget() {
+  if (auto domain = domain_.lock(); domain && id_) domain->cleanups_.erase(id_);
+  domain_.reset();
+  id_ = 0;
 }
 
 std::shared_ptr<CodeDomain> CodeDomain::current() { return currentDomain(); }

@@ -149,7 +149,7 @@ void URLLoader::load(const URLRequest& request) {
   std::uint64_t id = transfer_ = registry.add(this);
   auto domain = domain_.lock();
   if (!domain) domain = CodeDomain::current();
-  if (domain) domain->onUnload([id] { LoaderRegistry::get().close(id); });
+  if (domain) unloadHook_ = domain->hookUnload([id] { LoaderRegistry::get().close(id); });
 
   ResolvedAddress address = resolveAddress(request.url);
   switch (address.kind) {

@@ -44,6 +44,7 @@ class URLLoader : public EventDispatcher {
   void finish(LoadOutcome& outcome);
 
   std::weak_ptr<CodeDomain> domain_;  // the one current when the loader was made
+  CodeDomain::Hook unloadHook_;      // closes the current load when that domain unloads
   std::uint64_t transfer_ = 0;
   std::string url_;
   std::string data_;

@@ -11,8 +11,13 @@
 namespace rt {
 namespace {
 
-std::unordered_map<std::uint32_t, std::shared_ptr<Timer>>& pending() {
-  static std::unordered_map<std::uint32_t, std::shared_ptr<Timer>> timers;
+struct Pending {
+  std::shared_ptr<Timer> timer;
+  CodeDomain::Hook unloadHook;  // drops the callback when the domain it was set in unloads
+};
+
+std::unordered_map<std::uint32_t, Pending>& pending() {
+  static std::unordered_map<std::uint32_t, Pending> timers;
   return timers;
 }
 
@@ -24,8 +29,9 @@ std::uint32_t startCallback(TimeoutCallback callback, double delayMs, bool repea
     if (!repeat) pending().erase(id);
     callback();
   });
-  if (auto domain = CodeDomain::current()) domain->onUnload([id] { pending().erase(id); });
-  pending().emplace(id, timer);
+  CodeDomain::Hook hook;
+  if (auto domain = CodeDomain::current()) hook = domain->hookUnload([id] { pending().erase(id); });
+  pending().emplace(id, Pending{timer, std::move(hook)});
   timer->start();
   return id;
 }
@@ -33,7 +39,7 @@ std::uint32_t startCallback(TimeoutCallback callback, double delayMs, bool repea
 void clearCallback(std::uint32_t id) {
   auto found = pending().find(id);
   if (found == pending().end()) return;
-  auto timer = std::move(found->second);
+  auto timer = std::move(found->second.timer);
   pending().erase(found);
   timer->stop();
 }

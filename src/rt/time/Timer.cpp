@@ -77,7 +77,7 @@ Timer::Timer(double delayMs, int repeatCount)
   checkDelay(delayMs);
   slot_->owner = this;
   if (auto domain = CodeDomain::current()) {
-    domain->onUnload([slot = std::weak_ptr<TimerSlot>(slot_)] {
+    unloadHook_ = domain->hookUnload([slot = std::weak_ptr<TimerSlot>(slot_)] {
       if (auto s = slot.lock(); s && s->owner) s->owner->stop();
     });
   }

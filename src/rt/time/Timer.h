@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "rt/event/EventDispatcher.h"
+#include "rt/module/CodeDomain.h"
 
 namespace rt {
 
@@ -55,6 +56,7 @@ class Timer : public EventDispatcher {
   bool running_ = false;
   std::uint64_t generation_ = 0;  // changes on start, stop and reset, so a tick notices them
   std::shared_ptr<detail::TimerSlot> slot_;
+  CodeDomain::Hook unloadHook_;  // stops the timer when the domain it was made in unloads
 };
 
 }  // namespace rt

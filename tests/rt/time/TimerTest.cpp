@@ -169,6 +169,29 @@ TEST_F(TimerTest, TimersOfAnUnloadedDomainStop) {
   EXPECT_EQ(timeouts, 0);
 }
 
+TEST_F(TimerTest, ALongLivedDomainKeepsNoCleanupForTimersThatAreGone) {
+  auto domain = std::make_shared<CodeDomain>("module");
+  int fired = 0;
+  std::uint32_t interval = 0;
+  {
+    CodeDomain::Scope scope(domain);
+    for (int i = 0; i < 50; ++i) {
+      Timer dropped(10);
+      setTimeout([&] { ++fired; }, 10);
+      clearTimeout(setTimeout([&] { ++fired; }, 10));
+    }
+    interval = setInterval([&] { ++fired; }, 1000);
+  }
+  step(2);
+  EXPECT_EQ(fired, 50);
+  // Only the running interval (and its timer) still need the unload.
+  EXPECT_EQ(domain->cleanupCount(), 2u);
+  domain->unload();
+  step(40);
+  EXPECT_EQ(fired, 50);
+  clearInterval(interval);
+}
+
 TEST_F(TimerTest, SetTimeoutAndSetInterval) {
   std::vector<std::string> calls;
   setTimeout([&] { calls.push_back("once@" + std::to_string(Clock::frame())); }, 100);
