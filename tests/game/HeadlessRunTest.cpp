@@ -1,8 +1,11 @@
 // The host executable run headless with the game module: the handshake, the one "gameLoad"
-// advert, the title stand-in, and the Back key's exit question answered YES.
+// advert, the title stand-in, the Back key's exit question answered YES, the multi-game picker
+// starting the game, and the statistics the host sends to the maker's server.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -11,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "game/assets/NamedAssets.h"
+#include "maker-server/MakerServer.h"
+#include "rt/app/ImageCompare.h"
 #include "rt/display/DisplayObjectContainer.h"
 
 namespace skyrend {
@@ -69,6 +74,47 @@ TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
   std::string log = run(600, "--input " + path("input.txt"));
   EXPECT_EQ(count(log, "command mvRequestQuitGame com.morvane.skyrend"), 1) << log;
   EXPECT_NE(log.find("application exit 0"), std::string::npos) << log;
+}
+
+TEST_F(HeadlessRun, InMultiModeThePickerShowsAndItsGameButtonStartsTheGame) {
+  // The packaged desktop descriptor with `mod` "multi".
+  std::ifstream packaged("app/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+  auto end = descriptor.find("</description>");
+  ASSERT_NE(end, std::string::npos);
+  descriptor.insert(end, "<text xml:lang=\"mod\">multi</text>\n");
+  std::ofstream(path("multi.xml")) << descriptor;
+  // The game's button stands at the top of the picker's first page.
+  std::ofstream(path("input.txt")) << "160 pointer down 512 181\n161 pointer up 512 181\n";
+  std::string log = run(400, "--descriptor " + path("multi.xml") + " --screenshot 150:" + path("picker.png") + " --input " +
+                                 path("input.txt"));
+  EXPECT_NE(log.find("Loading the picker module."), std::string::npos) << log;
+  EXPECT_NE(log.find("child name: btn_loadgame_game"), std::string::npos) << log;
+  rt::SurfaceRef shot = rt::loadPngSurface(path("picker.png"));
+  ASSERT_TRUE(shot);
+  std::uint32_t button = reinterpret_cast<const std::uint32_t*>(shot.data() + 181 * shot.stride())[512];
+  int r = (button >> 16) & 0xFF, g = (button >> 8) & 0xFF, b = button & 0xFF;
+  EXPECT_TRUE(g > r + 40 && g > b + 40) << "not the picker's green game button: " << std::hex << button;
+  EXPECT_LT(log.find("child name: btn_loadgame_game"), log.find("command mvGameReady com.morvane.skyrend")) << log;
+  EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+}
+
+TEST_F(HeadlessRun, TheMakersServerHearsTheStartBeforeTheLaunchAndTheLoadAfterIt) {
+  makerserver::MakerServer server;
+  server.start();
+  run(300, "--server " + server.baseUrl());
+  auto requests = server.requests();
+  auto indexOf = [&](int stat) {
+    std::string pair = "stat=" + std::to_string(stat);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      const std::string& q = requests[i].query + "&" + requests[i].body + "&";
+      if (q.find(pair + "&") != std::string::npos) return long(i);
+    }
+    return -1L;
+  };
+  ASSERT_NE(indexOf(36), -1) << server.requestsJson().dump(1);
+  EXPECT_LT(indexOf(36), indexOf(1));
+  EXPECT_LT(indexOf(1), indexOf(8));
 }
 
 }  // namespace
