@@ -85,8 +85,6 @@ std::shared_ptr<rt::MovieClip> pickupInfo(std::string_view kind) {
 
 }  // namespace
 
-std::span<const std::string_view> pickupKinds() { return kKinds; }
-
 std::uint32_t pickupColour(std::string_view kind) {
   if (kind == "AGILITY") return 0x2E7FD8;
   if (kind == "LIFE") return 0xD8342E;

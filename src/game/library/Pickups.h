@@ -2,7 +2,6 @@
 // Pickup art: the floating tokens of the seven pickup kinds and the eight tutorial cards,
 // their sparkle dots, radar dots and the banners that name a power-up.
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "rt/display/Graphics.h"
@@ -10,8 +9,7 @@
 
 namespace skyrend::library {
 
-// "AGILITY", "LIFE", "POWER", "SPEED", "STRENGTH", "CREDIT", "BUOY".
-std::span<const std::string_view> pickupKinds();
+// The colour of a pickup kind: "AGILITY", "LIFE", "POWER", "SPEED", "STRENGTH", "CREDIT", "BUOY".
 std::uint32_t pickupColour(std::string_view kind);
 
 // The token of a pickup kind filling w x h from the origin.
