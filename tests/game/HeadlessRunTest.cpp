@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -45,6 +46,17 @@ class HeadlessRun : public ::testing::Test {
     return text.str();
   }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  // The packaged desktop descriptor with these settings added; the path of the copy.
+  std::string descriptorWith(const std::string& settings) {
+    std::ifstream packaged("app/skyrend-app.xml");
+    std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+    auto end = descriptor.find("</description>");
+    EXPECT_NE(end, std::string::npos);
+    if (end == std::string::npos) return "";
+    descriptor.insert(end, settings);
+    std::ofstream(path("descriptor.xml")) << descriptor;
+    return path("descriptor.xml");
+  }
   static int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -63,6 +75,48 @@ TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {
   EXPECT_GT(fs::file_size(path("title.png")), 1000u);
 }
 
+// Each line appears in the log after the one before it.
+::testing::AssertionResult inOrder(const std::string& log, const std::vector<std::string>& lines) {
+  std::size_t from = 0;
+  for (const auto& line : lines) {
+    auto at = log.find(line, from);
+    if (at == std::string::npos) return ::testing::AssertionFailure() << "missing or out of order: " << line << "\n" << log;
+    from = at + line.size();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"the packaged descriptor",
+       "",
+       {"immediateStartup()", "Starting DSO with context:desktop", "Desktop Context", "InterstitialAdManager()",
+        "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager", "Single.", "Game Wrapper Created.",
+        "Fully Initialized.", "Loading game:game", "GameWrapper::onSplashComplete::", "begin loading 'game'",
+        "command mvGameReady com.morvane.skyrend"}},
+      // Named out of their order in the descriptor, the adapters still start in the fixed order.
+      {"with advert keys",
+       "<text xml:lang=\"mco\"></text><text xml:lang=\"vun\">v</text><text xml:lang=\"hua\"></text>"
+       "<text xml:lang=\"mbr\"></text><text xml:lang=\"adm\">a</text><text xml:lang=\"pmp\"></text>",
+       {"immediateStartup()", "Desktop Context", "Ad network stand-in: mopub", "Ad network stand-in: admob",
+        "Ad network stand-in: mediabrix", "Ad network stand-in: huale", "Ad network stand-in: vungle",
+        "Ad network stand-in: mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string descriptor = descriptorWith(c.settings);
+    ASSERT_FALSE(descriptor.empty());
+    std::string log = run(200, "--descriptor " + descriptor);
+    EXPECT_TRUE(inOrder(log, c.lines));
+    if (c.settings.empty()) EXPECT_EQ(count(log, "Ad network stand-in: "), 0) << log;
+  }
+}
+
 TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
   // Where YES stands: the question panel centred on the 1024 x 600 stage, YES at (23, 125) in it.
   auto panel = generateMCByString("ARE_YOU_SURE_LNK");
@@ -77,16 +131,11 @@ TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
 }
 
 TEST_F(HeadlessRun, InMultiModeThePickerShowsAndItsGameButtonStartsTheGame) {
-  // The packaged desktop descriptor with `mod` "multi".
-  std::ifstream packaged("app/skyrend-app.xml");
-  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
-  auto end = descriptor.find("</description>");
-  ASSERT_NE(end, std::string::npos);
-  descriptor.insert(end, "<text xml:lang=\"mod\">multi</text>\n");
-  std::ofstream(path("multi.xml")) << descriptor;
+  std::string multi = descriptorWith("<text xml:lang=\"mod\">multi</text>\n");
+  ASSERT_FALSE(multi.empty());
   // The game's button stands at the top of the picker's first page.
   std::ofstream(path("input.txt")) << "160 pointer down 512 181\n161 pointer up 512 181\n";
-  std::string log = run(400, "--descriptor " + path("multi.xml") + " --screenshot 150:" + path("picker.png") + " --input " +
+  std::string log = run(400, "--descriptor " + multi + " --screenshot 150:" + path("picker.png") + " --input " +
                                  path("input.txt"));
   EXPECT_NE(log.find("Loading the picker module."), std::string::npos) << log;
   EXPECT_NE(log.find("child name: btn_loadgame_game"), std::string::npos) << log;

@@ -345,6 +345,39 @@ TEST_F(StartupTest, PickerNameFieldStoresThePlayerAndTheAccessCodeShowsTheDevice
   EXPECT_EQ(multi.playerName(), "Player");
 }
 
+TEST_F(StartupTest, TheDeviceIdShowsOnlyForTheAccessCodeOfTheSettings) {
+  // The packaged descriptor carries the lab's code.
+  std::ifstream packaged(rt::runtimeOptions().appDir + "/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), std::istreambuf_iterator<char>());
+  mw::ALSettings::loadXML(descriptor);
+  EXPECT_EQ(mw::ALSettings::getSetting("acc"), "lab.kit93");
+  struct Case {
+    std::string settings;
+    const char* typed;
+    bool shows;
+  };
+  const Case cases[] = {
+      {setting("acc", "lab.kit93"), "lab.kit93", true},
+      {setting("acc", "field.op7"), "Field.OP7", true},
+      {setting("acc", "field.op7"), "lab.kit93", false},
+      {setting("acc", "field.op7"), "field.op", false},
+      {"", "lab.kit93", false},
+      {setting("acc", ""), "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings + " typed " + c.typed);
+    start(kDesktop + setting("mod", "multi") + setting("spl", "false") + c.settings, 2000);
+    auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
+    harness->press(*harness->findByName("btn_showpage_2"));
+    ASSERT_NE(multi.deviceIdField(), nullptr);
+    multi.playerNameTyped(c.typed);
+    EXPECT_EQ(multi.deviceIdField()->visible(), c.shows);
+    document.reset();
+    while (harness->stage().numChildren() > 0) harness->stage().removeChildAt(0);
+    step();
+  }
+}
+
 TEST_F(StartupTest, PickerChildNamesFollowTheirConventions) {
   start(kDesktop + setting("mod", "multi"), 2000);
   auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
