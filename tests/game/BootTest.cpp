@@ -187,19 +187,22 @@ TEST_F(Boot, FocusHandlingGivesTheSameStateWhenRunTwice) {
       g->BUY_POWERUPS_SCREEN = std::make_shared<rt::Sprite>();
     }
     if (c.situation == PlayerSilenced) g->SOUND_STAY_MUTED = true;
-    for (int twice = 0; twice < 2; ++twice) {
-      runtimeFocus(rt::Event::DEACTIVATE);
-      MVGameAPI::onContainerMessage("mvwGamePausing");
+    // The whole loss and return, twice over: the second round ends where the first did.
+    for (int round = 1; round <= 2; ++round) {
+      for (int twice = 0; twice < 2; ++twice) {
+        runtimeFocus(rt::Event::DEACTIVATE);
+        MVGameAPI::onContainerMessage("mvwGamePausing");
+      }
+      EXPECT_EQ(g->PAUSE, c.pausedAfterLoss) << c.situation << " round " << round;
+      EXPECT_EQ(muted(), c.mutedAfterLoss) << c.situation << " round " << round;
+      EXPECT_EQ(bool(g->PAUSE_MC), c.menuAfterLoss) << c.situation << " round " << round;
+      for (int twice = 0; twice < 2; ++twice) {
+        runtimeFocus(rt::Event::ACTIVATE);
+        MVGameAPI::onContainerMessage("mvwGameResumed");
+      }
+      EXPECT_EQ(g->PAUSE, c.pausedAfterLoss) << c.situation << " round " << round;
+      EXPECT_EQ(muted(), c.mutedAfterReturn) << c.situation << " round " << round;
     }
-    EXPECT_EQ(g->PAUSE, c.pausedAfterLoss) << c.situation;
-    EXPECT_EQ(muted(), c.mutedAfterLoss) << c.situation;
-    EXPECT_EQ(bool(g->PAUSE_MC), c.menuAfterLoss) << c.situation;
-    for (int twice = 0; twice < 2; ++twice) {
-      runtimeFocus(rt::Event::ACTIVATE);
-      MVGameAPI::onContainerMessage("mvwGameResumed");
-    }
-    EXPECT_EQ(g->PAUSE, c.pausedAfterLoss) << c.situation;
-    EXPECT_EQ(muted(), c.mutedAfterReturn) << c.situation;
     stage().removeEventListener(rt::Event::ENTER_FRAME, mainLoop);
   }
 }
