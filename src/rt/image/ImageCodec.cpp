@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "rt/data/FileBytes.h"
 #include "rt/display/BitmapData.h"
 #include "rt/geom/Premultiplied.h"
 #include "rt/log/Log.h"
@@ -120,13 +120,12 @@ std::shared_ptr<BitmapData> loadImageBytes(const std::vector<std::uint8_t>& byte
 }
 
 std::shared_ptr<BitmapData> loadImageFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto bytes = readFileBytes(path);
+  if (!bytes) {
     log("Image " + path + " cannot be opened; showing a placeholder");
     return BitmapData::placeholder();
   }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return loadImageBytes(bytes, path);
+  return loadImageBytes(*bytes, path);
 }
 
 std::vector<std::uint8_t> encodePng(const BitmapData& bitmap) {

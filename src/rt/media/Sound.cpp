@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "rt/data/FileBytes.h"
 #include "rt/log/Log.h"
 #include "rt/media/MixerVoice.h"
 #include "rt/media/SoundMixer.h"
@@ -59,10 +58,9 @@ std::shared_ptr<Sound> Sound::fromPcm(std::vector<float> interleaved, int channe
 }
 
 std::shared_ptr<Sound> Sound::fromWavFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return silent(path, "the file cannot be read");
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return fromWavBytes(bytes, path);
+  auto bytes = readFileBytes(path);
+  if (!bytes) return silent(path, "the file cannot be read");
+  return fromWavBytes(*bytes, path);
 }
 
 std::shared_ptr<Sound> Sound::fromWavBytes(const std::vector<unsigned char>& bytes, const std::string& origin) {

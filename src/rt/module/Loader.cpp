@@ -1,9 +1,8 @@
 #include "rt/module/Loader.h"
 
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 
+#include "rt/data/FileBytes.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/MovieClip.h"
 #include "rt/image/ImageCodec.h"
@@ -53,12 +52,6 @@ void onUncaughtError(const std::exception& error) {
   }
 }
 
-std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 bool looksLikeImage(const std::vector<std::uint8_t>& b) {
   static const std::uint8_t png[] = {0x89, 'P', 'N', 'G'};
   return b.size() >= 4 && (std::equal(png, png + 4, b.begin()) || (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF));
@@ -97,7 +90,7 @@ void Loader::load(const std::string& url, LoaderContext context) {
   unloadAndStop();
   if (auto scheme = addressScheme(url); scheme == "http" || scheme == "https") return fetch(url, std::move(context));
   auto local = resolveLocalAddress(url);
-  auto bytes = local ? readFile(local->path) : std::nullopt;
+  auto bytes = local ? readFileBytes(local->path) : std::nullopt;
   if (!bytes) return fail(url, "Error #2035: URL Not Found. URL: " + url, 2035);
   loadBytes(std::move(*bytes), url, std::move(context));
 }
@@ -164,7 +157,7 @@ bool Loader::codeTrusted(const std::vector<std::uint8_t>& bytes, const std::stri
     log("[loader] code from " + origin + " refused: it is neither packaged nor in the storage directory");
     return false;
   }
-  auto signature = readFile(local->path + ".sig");
+  auto signature = readFileBytes(local->path + ".sig");
   if (!signature) {
     log("[loader] code from " + origin + " refused: no signature " + fileName(origin) + ".sig beside it");
     return false;

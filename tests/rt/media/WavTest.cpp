@@ -78,6 +78,7 @@ TEST(Wav, RefusesWhatItCannotPlay) {
     EXPECT_EQ(rt::Sound::fromWavBytes(bytes, "odd.wav")->length(), 0);
   }
   EXPECT_EQ(rt::Sound::fromWavFile("/nonexistent/x.wav")->length(), 0);
+  EXPECT_EQ(rt::Sound::fromWavFile(testing::TempDir())->length(), 0);  // a folder cannot be read
 }
 
 }  // namespace

@@ -231,6 +231,7 @@ TEST_F(LoaderLifetime, ALoaderReleasedInATurnThatNeverComesEndsQuietlyAtExit) {
 class FailedLoad : public LoaderFixture {};
 
 TEST_F(FailedLoad, ReportsInALaterTurnWithTheReason) {
+  std::filesystem::create_directories(dir_.path() / "folder.so");
   struct Case {
     const char* url;
     const char* report;
@@ -238,6 +239,7 @@ TEST_F(FailedLoad, ReportsInALaterTurnWithTheReason) {
   for (auto c : {Case{"test_broken_module", "ioError #2124: Error #2124: cannot build the document"},
                  Case{"no_such_module", "ioError #2035: Error #2035: URL Not Found. URL: no_such_module"},
                  Case{"../escape", "ioError #2035: Error #2035: URL Not Found. URL: ../escape"},
+                 Case{"app-storage:/folder.so", "ioError #2035: Error #2035: URL Not Found. URL: app-storage:/folder.so"},
                  Case{"app-storage:/../../etc/passwd", "ioError #2035: Error #2035: URL Not Found. URL: app-storage:/../../etc/passwd"}}) {
     SCOPED_TRACE(c.url);
     auto loader = std::make_shared<Loader>();

@@ -36,8 +36,13 @@ class SignedCode : public LoaderFixture {
 constexpr const char* kRefused = "ioError #2048: Error #2048: Security sandbox violation: code from app-storage:/mods/counter.so is not trusted.";
 
 TEST_F(SignedCode, WithoutASignatureItIsRefusedAndLogged) {
-  EXPECT_EQ(loadAndReport(*loader, "app-storage:/mods/counter.so", trusting(publicKey)), kRefused);
-  EXPECT_TRUE(loggedContaining("no signature counter.so.sig"));
+  for (bool folderInItsPlace : {false, true}) {
+    SCOPED_TRACE(folderInItsPlace ? "a folder named like the signature" : "no signature file");
+    if (folderInItsPlace) std::filesystem::create_directories(dir_.path() / "mods" / "counter.so.sig");
+    logged.clear();
+    EXPECT_EQ(loadAndReport(*loader, "app-storage:/mods/counter.so", trusting(publicKey)), kRefused);
+    EXPECT_TRUE(loggedContaining("no signature counter.so.sig"));
+  }
 }
 
 TEST_F(SignedCode, ABadSignatureIsRefused) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -75,13 +76,19 @@ INSTANTIATE_TEST_SUITE_P(Table, CorruptImages,
                                          BadInput{"truncated png", truncatedPng()},
                                          BadInput{"jpeg header only", {0xFF, 0xD8, 0xFF, 0xE0, 0x00}}));
 
-TEST(ImageCodec, MissingFileLogsAndGivesThePlaceholder) {
-  CapturedLog log;
-  auto b = loadImageFile("/nonexistent/dir/missing.png");
-  ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->getPixel32(8, 0), 0xFFFF00FFu);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("missing.png"), std::string::npos);
+TEST(ImageCodec, MissingOrUnreadableFileLogsAndGivesThePlaceholder) {
+  auto folder = std::filesystem::temp_directory_path() / ("image-folder-" + std::to_string(::getpid()) + ".png");
+  std::filesystem::create_directories(folder);
+  for (const std::string path : {std::string("/nonexistent/dir/missing.png"), folder.string()}) {
+    SCOPED_TRACE(path);
+    CapturedLog log;
+    auto b = loadImageFile(path);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getPixel32(8, 0), 0xFFFF00FFu);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(path), std::string::npos);
+  }
+  std::filesystem::remove(folder);
 }
 
 TEST(ImageCodec, UnwritablePathFailsWithALogLine) {
