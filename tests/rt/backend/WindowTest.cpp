@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "rt/render/ReferenceScene.h"
 #include "rt/app/Application.h"
@@ -80,14 +81,23 @@ TEST_P(Window, StagesReadBackFromTheXServer) {
       ::usleep(100 * 1000);
     }
   }
+  auto pixel = [](const SurfaceRef& s, int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(s.data() + y * s.stride())[x] & 0xFFFFFF;
+  };
   SurfaceRef shown = loadPngSurface(console);
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown.width(), 120);
   EXPECT_EQ(shown.height(), 90);
-  auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(shown.data() + y * shown.stride())[x] & 0xFFFFFF; };
-  EXPECT_EQ(pixel(30, 35), 0x00FF00u);
-  EXPECT_EQ(pixel(5, 5), 0xFFFFFFu);
-  EXPECT_EQ(pixel(60, 35), 0xFFFFFFu);
+  EXPECT_EQ(pixel(shown, 30, 35), 0x00FF00u);
+  EXPECT_EQ(pixel(shown, 5, 5), 0xFFFFFFu);
+  EXPECT_EQ(pixel(shown, 60, 35), 0xFFFFFFu);
+
+  // The worked-out colours hold on the server's pixels too, not only by way of the golden picture.
+  SurfaceRef main = loadPngSurface(capture);
+  ASSERT_TRUE(main) << capture;
+  ASSERT_EQ(main.width(), testsupport::kReferenceWidth);
+  ASSERT_EQ(main.height(), testsupport::kReferenceHeight);
+  EXPECT_EQ(testsupport::probeMismatches([&](int x, int y) { return pixel(main, x, y); }), std::vector<std::string>{});
 
   SurfaceRef golden = loadPngSurface(testsupport::referenceGoldenPath());
   ASSERT_TRUE(golden) << testsupport::referenceGoldenPath();

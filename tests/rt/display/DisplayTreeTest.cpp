@@ -191,6 +191,71 @@ TEST(DisplayTree, BoundsOfRotatedAndScaledChildren) {
   EXPECT_DOUBLE_EQ(box->scaleX(), 3);
 }
 
+// A 10x20 box placed in its parent: the parent sees the box around all four turned corners.
+TEST(DisplayTree, BoundsEncloseEveryTransformedCorner) {
+  const double h = std::numbers::sqrt2 / 2;
+  const double c30 = std::numbers::sqrt3 / 2;
+  struct Case {
+    const char* what;
+    double x, rotation, scaleX, scaleY;
+    Rectangle expected;
+  } cases[] = {
+      {"45 degrees", 0, 45, 1, 1, {-20 * h, 0, 30 * h, 30 * h}},
+      {"30 degrees, twice as wide", 0, 30, 2, 1, {-10, 0, 20 * c30 + 10, 10 + 20 * c30}},
+      {"mirrored", 30, 0, -1, 1, {20, 0, 10, 20}},
+      {"upside down, half height", 0, 180, 1, 0.5, {-10, -10, 10, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite parent;
+    auto box = std::make_shared<Shape>();
+    box->graphics().beginFill(0xFF0000);
+    box->graphics().drawRect(0, 0, 10, 20);
+    parent.addChild(box);
+    box->setX(c.x);
+    box->setRotation(c.rotation);
+    box->setScaleX(c.scaleX);
+    box->setScaleY(c.scaleY);
+    Rectangle r = box->getBounds(&parent);
+    EXPECT_NEAR(r.x, c.expected.x, 1e-9);
+    EXPECT_NEAR(r.y, c.expected.y, 1e-9);
+    EXPECT_NEAR(r.width, c.expected.width, 1e-9);
+    EXPECT_NEAR(r.height, c.expected.height, 1e-9);
+    Rectangle own = parent.getBounds(&parent);  // the parent's own bounds are its children's union
+    EXPECT_NEAR(own.width, c.expected.width, 1e-9);
+    EXPECT_NEAR(own.height, c.expected.height, 1e-9);
+  }
+}
+
+TEST(DisplayTree, BoundsOfAParentJoinItsTurnedChildrenInAnyAncestorsSpace) {
+  Sprite outer;
+  auto parent = std::static_pointer_cast<Sprite>(outer.addChild(std::make_shared<Sprite>()));
+  auto wide = std::make_shared<Shape>(), turned = std::make_shared<Shape>();
+  for (auto& box : {wide, turned}) {
+    box->graphics().beginFill(0x00FF00);
+    box->graphics().drawRect(0, 0, 10, 20);
+    parent->addChild(box);
+  }
+  wide->setX(5);
+  wide->setScaleX(2);  // 5..25 x 0..20
+  turned->setX(50);
+  turned->setRotation(45);  // 50 - 20h .. 50 + 10h x 0 .. 30h
+  const double h = std::numbers::sqrt2 / 2;
+  Rectangle joined = parent->getBounds(parent.get());
+  EXPECT_NEAR(joined.x, 5, 1e-9);
+  EXPECT_NEAR(joined.width, 45 + 10 * h, 1e-9);
+  EXPECT_NEAR(joined.height, 30 * h, 1e-9);
+  // Turned once more by its parent, the 45-degree box stands upright: 20 wide, 10 high, left of x = 0.
+  parent->setRotation(45);
+  parent->removeChild(wide);
+  turned->setX(0);
+  Rectangle upright = turned->getBounds(&outer);
+  EXPECT_NEAR(upright.x, -20, 1e-9);
+  EXPECT_NEAR(upright.y, 0, 1e-9);
+  EXPECT_NEAR(upright.width, 20, 1e-9);
+  EXPECT_NEAR(upright.height, 10, 1e-9);
+}
+
 TEST(DisplayTree, StrokesWidenBoundsButNotRect) {
   Shape s;
   s.graphics().lineStyle(4, 0);

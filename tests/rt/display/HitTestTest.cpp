@@ -17,6 +17,8 @@ namespace {
 //   hidden (Sprite at 500,0, invisible) 50x50
 //   muted (Sprite at 600,0, mouseEnabled off) holding a Shape 50x50
 //   picture (Bitmap at 700,0) 20x20 transparent pixels
+//   under, over (Sprites at 100,450 and 125,450) 50x50 each, over added later
+//   frame (Sprite at 300,450) holding an opaque 20x20 Bitmap and nothing else
 struct Scene {
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(800, 600);
   std::shared_ptr<Sprite> button = std::make_shared<Sprite>();
@@ -27,6 +29,9 @@ struct Scene {
   std::shared_ptr<Sprite> hidden = std::make_shared<Sprite>();
   std::shared_ptr<Sprite> muted = std::make_shared<Sprite>();
   std::shared_ptr<Bitmap> picture = std::make_shared<Bitmap>(std::make_shared<BitmapData>(20, 20, true, 0));
+  std::shared_ptr<Sprite> under = std::make_shared<Sprite>();
+  std::shared_ptr<Sprite> over = std::make_shared<Sprite>();
+  std::shared_ptr<Sprite> frame = std::make_shared<Sprite>();
 
   Scene() {
     button->setX(100), button->setY(100);
@@ -55,7 +60,15 @@ struct Scene {
     mutedShape->graphics().drawRect(0, 0, 50, 50);
     muted->addChild(mutedShape);
     picture->setX(700);
-    for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{button, panel, ring, hidden, muted, picture})
+    for (auto [sprite, x] : {std::pair{under, 100}, std::pair{over, 125}}) {
+      sprite->setX(x), sprite->setY(450);
+      sprite->graphics().beginFill(0x808080);
+      sprite->graphics().drawRect(0, 0, 50, 50);
+    }
+    frame->setX(300), frame->setY(450);
+    frame->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(20, 20, false, 0xFF00FF)));
+    for (auto o : std::initializer_list<std::shared_ptr<DisplayObject>>{button, panel, ring, hidden, muted, picture,
+                                                                         under, over, frame})
       stage->addChild(o);
   }
 };
@@ -75,6 +88,9 @@ TEST_P(PointerTarget, GoesToTheNearestInteractiveObject) {
   s.inner->setName("inner");
   s.hidden->setName("hidden");
   s.muted->setName("muted");
+  s.under->setName("under");
+  s.over->setName("over");
+  s.frame->setName("frame");
   InteractiveObject* t = s.stage->hitTarget(GetParam().x, GetParam().y);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t == s.stage.get() ? std::string("stage") : t->name(), GetParam().expected);
@@ -89,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"ring hole misses", 50, 350, "stage"},
                     PickCase{"invisible is skipped", 510, 10, "stage"},
                     PickCase{"mouse-disabled sprite passes to its parent", 610, 10, "stage"},
-                    PickCase{"empty stage", 790, 590, "stage"}));
+                    PickCase{"empty stage", 790, 590, "stage"},
+                    PickCase{"overlap goes to the later sibling", 135, 460, "over"},
+                    PickCase{"earlier sibling where only it is", 110, 460, "under"},
+                    PickCase{"bitmap child goes to its sprite", 305, 455, "frame"},
+                    PickCase{"past the bitmap's edge", 325, 455, "stage"}));
 
 TEST(HitTest, NestedRotatedPointerHitsTheRightChild) {
   Scene s;

@@ -1,6 +1,7 @@
 #include "rt/render/ReferenceScene.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -157,6 +158,22 @@ const std::vector<Probe>& referenceProbes() {
       {"right of the text", 222, 116, 0x00FFFF, 0},
   };
   return probes;
+}
+
+std::vector<std::string> probeMismatches(const std::function<std::uint32_t(int x, int y)>& rgbAt) {
+  std::vector<std::string> mismatches;
+  for (const auto& probe : referenceProbes()) {
+    std::uint32_t got = rgbAt(probe.x, probe.y);
+    bool near = true;
+    for (int shift : {16, 8, 0})
+      near = near && std::abs(int((probe.rgb >> shift) & 0xFF) - int((got >> shift) & 0xFF)) <= probe.tolerance;
+    if (near) continue;
+    char line[160];
+    std::snprintf(line, sizeof line, "%s at %d,%d: want %06X got %06X", probe.what, probe.x, probe.y,
+                  unsigned(probe.rgb), unsigned(got & 0xFFFFFF));
+    mismatches.push_back(line);
+  }
+  return mismatches;
 }
 
 std::string referenceGoldenPath() {

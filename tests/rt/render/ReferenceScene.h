@@ -4,6 +4,7 @@
 // a drop shadow, colour transforms with offsets and a text field, on a 320x240 white stage. Each probe gives a
 // stage pixel and the colour worked out by hand.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct Probe {
 // Fills the stage (size, colour, quality and children); the stage should be empty.
 void buildReferenceScene(Stage& stage);
 const std::vector<Probe>& referenceProbes();
+// One line for each probe whose colour, read through `rgbAt` (0xRRGGBB of an opaque pixel), is
+// further from the worked-out one than its tolerance; empty when all match.
+std::vector<std::string> probeMismatches(const std::function<std::uint32_t(int x, int y)>& rgbAt);
 // The golden rendering kept with the tests.
 std::string referenceGoldenPath();
 

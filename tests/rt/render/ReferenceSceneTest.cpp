@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "rt/display/BitmapData.h"
 #include "rt/display/Stage.h"
@@ -37,15 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Threads, ReferenceScene, ::testing::Values(1, 2, 8),
 
 TEST_P(ReferenceScene, ProbesMatchTheWorkedOutColours) {
   ASSERT_EQ(frame->width(), testsupport::kReferenceWidth);
-  for (const auto& probe : testsupport::referenceProbes()) {
-    std::uint32_t got = frame->getPixel32(probe.x, probe.y);
-    EXPECT_EQ(got >> 24, 0xFFu) << probe.what;
-    for (int shift : {16, 8, 0}) {
-      int want = int((probe.rgb >> shift) & 0xFF), have = int((got >> shift) & 0xFF);
-      EXPECT_LE(std::abs(want - have), probe.tolerance)
-          << probe.what << " at " << probe.x << "," << probe.y << ": want " << hex(probe.rgb) << " got " << hex(got);
-    }
-  }
+  for (const auto& probe : testsupport::referenceProbes()) EXPECT_EQ(frame->getPixel32(probe.x, probe.y) >> 24, 0xFFu) << probe.what;
+  EXPECT_EQ(testsupport::probeMismatches([&](int x, int y) { return frame->getPixel32(x, y); }), std::vector<std::string>{});
 }
 
 TEST_P(ReferenceScene, MatchesTheGoldenImage) {
