@@ -120,6 +120,7 @@ TEST_F(SkyrendCli, BadCommandLinesExitWithStatusTwoNamingTheOption) {
       {{"--storage", ""}, "--storage"},
       {{"--headless=yes"}, "--headless"},
       {{"--headless", "--input", "/nonexistent/input.txt"}, "--input"},
+      {{"--headless", "--input", dir.string()}, "--input"},  // a folder, not a script
       {{"--headless", "--log", "/nonexistent/dir/log.txt"}, "--log"},
       {{"stray"}, "stray"},
   };

@@ -1,8 +1,9 @@
 #include "rt/input/InputScript.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "rt/data/FileBytes.h"
 
 namespace rt {
 namespace {
@@ -132,12 +133,10 @@ InputScript InputScript::parse(std::string_view text) {
 }
 
 InputScript InputScript::load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw InputScriptError("cannot read " + path);
-  std::ostringstream text;
-  text << file.rdbuf();
+  auto bytes = readFileBytes(path);
+  if (!bytes) throw InputScriptError("cannot read " + path);
   try {
-    return parse(text.str());
+    return parse(std::string(bytes->begin(), bytes->end()));
   } catch (const InputScriptError& e) {
     throw InputScriptError(path + ": " + e.what());
   }
