@@ -34,8 +34,9 @@ class HeadlessRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs the host for up to `frames` frames and returns its log.
+  // Runs the host for up to `frames` frames and returns its log (the host adds to a log it finds).
   std::string run(int frames, const std::string& extra = "") {
+    fs::remove(path("run.log"));
     std::string command = "LSAN_OPTIONS=suppressions=" SKYREND_LSAN_SUPPRESSIONS " " SKYREND_EXE " --headless --frames " +
                           std::to_string(frames) + " --storage " + path("storage") + " --log " + path("run.log") + " " +
                           extra + " > " + path("output.txt") + " 2>&1";
@@ -46,10 +47,16 @@ class HeadlessRun : public ::testing::Test {
     return text.str();
   }
   std::string path(const std::string& name) const { return (dir_ / name).string(); }
-  // The packaged desktop descriptor with these settings added; the path of the copy.
-  std::string descriptorWith(const std::string& settings) {
+  // The packaged desktop descriptor with these settings added and the one of `withoutKey`
+  // taken out; the path of the copy.
+  std::string descriptorWith(const std::string& settings, const std::string& withoutKey = "") {
     std::ifstream packaged("app/skyrend-app.xml");
     std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+    if (!withoutKey.empty()) {
+      auto at = descriptor.find("<text xml:lang=\"" + withoutKey + "\">");
+      EXPECT_NE(at, std::string::npos) << withoutKey;
+      if (at != std::string::npos) descriptor.erase(at, descriptor.find("</text>", at) + 7 - at);
+    }
     auto end = descriptor.find("</description>");
     EXPECT_NE(end, std::string::npos);
     if (end == std::string::npos) return "";
@@ -91,6 +98,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
     const char* what;
     std::string settings;
     std::vector<std::string> lines;
+    const char* without = "";
   };
   const Case cases[] = {
       {"the packaged descriptor",
@@ -106,10 +114,18 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
        {"immediateStartup()", "Desktop Context", "Ad network stand-in: mopub", "Ad network stand-in: admob",
         "Ad network stand-in: mediabrix", "Ad network stand-in: huale", "Ad network stand-in: vungle",
         "Ad network stand-in: mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
+      // Without `dbg` the host log, the console log with its level and the game's commands still
+      // reach the log; only the fixed start-up lines go to the device log.
+      {"without dbg",
+       "",
+       {"[device] MVGameWrapper: immediateStartup()", "[host] Desktop Context", "[device] MVGameWrapper: delayedStartup",
+        "[host] Fully Initialized.", "[console:0] Init Container.", "[host] begin loading 'game'",
+        "command mvGameReady com.morvane.skyrend"},
+       "dbg"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string descriptor = descriptorWith(c.settings);
+    std::string descriptor = descriptorWith(c.settings, c.without);
     ASSERT_FALSE(descriptor.empty());
     std::string log = run(200, "--descriptor " + descriptor);
     EXPECT_TRUE(inOrder(log, c.lines));
