@@ -141,9 +141,13 @@ TEST_F(ChannelTest, EveryCommandReachesTheWrapperAndEverySignallerCallbackBefore
   for (const auto& c : cases) {
     signalled.clear();
     second.clear();
+    commandLines.clear();
     game().call("send", c.send);
     EXPECT_EQ(signalled, std::vector<std::string>{c.command}) << c.command;
     EXPECT_EQ(second, std::vector<std::string>{c.command}) << c.command;
+    // The log hears each command with the game's id.
+    EXPECT_EQ(commandLines, std::vector<std::string>{std::string("command ") + c.command + " com.morvane.channeltest"})
+        << c.command;
   }
   // The wrapper's own actions happened inside the sends.
   EXPECT_EQ(countLogged("Log From API:hello"), 1u);

@@ -242,6 +242,31 @@ TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTh
                  "GameWrapper::onDSOFailed"});
 }
 
+TEST_F(StartupTest, TheDeviceSharedObjectIsDumpedOnlyWithDbg) {
+  struct Case {
+    std::string dbg;
+    std::size_t dumps;
+  };
+  const Case cases[] = {{"", 0}, {setting("dbg", "false"), 0}, {setting("dbg", "logcat"), 2}, {setting("dbg", "true"), 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dbg);
+    logged.clear();
+    document = std::make_shared<mw::MVGameWrapper>(
+        morvane::test::descriptorWith(setting("ctx", "amazon") + setting("dso", "coins,50") + c.dbg));
+    harness->stage().addChild(document);
+    auto dso = ps::DeviceSharedObject::instance();
+    ASSERT_NE(dso, nullptr);
+    rt::Event synced(ps::DeviceSharedObject::SYNCED);
+    dso->dispatchEvent(synced);
+    step();
+    // Once on the sync and once when the stand-in goes offline.
+    EXPECT_EQ(countLogged("[host] coins: 50"), c.dumps);
+    document->parent()->removeChild(document.get());
+    document.reset();
+    step();
+  }
+}
+
 TEST_F(StartupTest, MultiModeShowsThePickerAndItsGameButtonsStartGames) {
   start(kDesktop + setting("mod", "multi") + setting("acc", "lab.kit93"), 2000);
   auto* multi = dynamic_cast<mw::MultiAppController*>(&controller());
