@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 #include <utility>
 
 #include "rt/data/ByteOrderMark.h"
+#include "rt/data/FileBytes.h"
 #include "rt/log/Log.h"
 #include "rt/net/Address.h"
 #include "rt/net/HTTPStatusEvent.h"
@@ -119,14 +118,12 @@ std::string encodedData(const URLRequest& request) {
 }
 
 LoadOutcome readFile(std::uint64_t id, const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return {id, LoadOutcome::Kind::Failed, 0, {}, "no such file"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {id, LoadOutcome::Kind::Failed, 0, {}, "cannot open"};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return {id, LoadOutcome::Kind::Failed, 0, {}, "read failed"};
-  return {id, LoadOutcome::Kind::Loaded, 0, std::move(bytes).str(), {}};
+  auto bytes = readFileBytes(path);
+  if (!bytes) {
+    std::error_code ec;
+    return {id, LoadOutcome::Kind::Failed, 0, {}, std::filesystem::exists(path, ec) ? "read failed" : "no such file"};
+  }
+  return {id, LoadOutcome::Kind::Loaded, 0, std::string(bytes->begin(), bytes->end()), {}};
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "rt/app/RuntimeOptions.h"
+#include "rt/data/FileBytes.h"
 #include "rt/log/Log.h"
 #include "rt/value/Error.h"
 
@@ -64,15 +63,9 @@ std::string storageFilePath(std::string_view name) {
 }
 
 std::string readStorageFile(std::string_view name) {
-  std::string path = storageFilePath(name);
-  std::error_code ec;
-  std::ifstream in;
-  if (fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-  if (!in.is_open()) throw IOError("Cannot read storage file " + std::string(name), 2032);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw IOError("Cannot read storage file " + std::string(name), 2032);
-  return std::move(bytes).str();
+  auto bytes = readFileBytes(storageFilePath(name));
+  if (!bytes) throw IOError("Cannot read storage file " + std::string(name), 2032);
+  return std::string(bytes->begin(), bytes->end());
 }
 
 void writeStorageFile(std::string_view name, std::string_view bytes) {
