@@ -8,13 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "game/library/AircraftArt.h"
 #include "game/library/Catalogue.h"
 #include "rt/app/ImageCompare.h"
+#include "rt/store/TempDirectory.h"
 
 namespace skyrend {
 namespace {
@@ -27,14 +26,6 @@ constexpr std::uint32_t kPaper = 0xFFF4F1EA;
 
 class ContactSheetRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("skyrend-sheet-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // The tool's exit status with these arguments; its output in `output`.
   int run(const std::string& arguments) {
     std::string command = "LSAN_OPTIONS=suppressions=" SKYREND_LSAN_SUPPRESSIONS " " SKYREND_CONTACT_SHEET " " + arguments +
@@ -46,7 +37,7 @@ class ContactSheetRun : public ::testing::Test {
     output = text.str();
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
   static std::uint32_t pixel(const rt::SurfaceRef& sheet, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(sheet.data() + y * sheet.stride())[x];
   }
@@ -69,7 +60,7 @@ class ContactSheetRun : public ::testing::Test {
   std::string output;
 
  private:
-  fs::path dir_;
+  rt::test::TempDirectory dir_;
 };
 
 TEST_F(ContactSheetRun, EveryDrawingAndPictureHasItsCellOnTheSheet) {

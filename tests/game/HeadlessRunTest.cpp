@@ -10,14 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "game/assets/NamedAssets.h"
 #include "maker-server/MakerServer.h"
 #include "rt/app/ImageCompare.h"
 #include "rt/display/DisplayObjectContainer.h"
+#include "rt/store/TempDirectory.h"
 
 namespace skyrend {
 namespace {
@@ -26,14 +25,6 @@ namespace fs = std::filesystem;
 
 class HeadlessRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("skyrend-headless-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Runs the host for up to `frames` frames and returns its log (the host adds to a log it finds).
   std::string run(int frames, const std::string& extra = "") {
     fs::remove(path("run.log"));
@@ -46,7 +37,7 @@ class HeadlessRun : public ::testing::Test {
     text << log.rdbuf();
     return text.str();
   }
-  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
   // The packaged desktop descriptor with these settings added and the one of `withoutKey`
   // taken out; the path of the copy.
   std::string descriptorWith(const std::string& settings, const std::string& withoutKey = "") {
@@ -71,7 +62,7 @@ class HeadlessRun : public ::testing::Test {
   }
 
  private:
-  fs::path dir_;
+  rt::test::TempDirectory dir_;
 };
 
 TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {

@@ -16,6 +16,7 @@
 
 #include "game/assets/NamedAssets.h"
 #include "rt/display/DisplayObjectContainer.h"
+#include "rt/store/TempDirectory.h"
 #include "support/XServer.h"
 
 namespace skyrend {
@@ -89,13 +90,6 @@ class WindowRun : public ::testing::Test {
       if (!testsupport::onPath(tool)) GTEST_SKIP() << tool << " is not installed";
     // No server that takes clients is a fault of the machine, not of the host.
     if (!server_.start()) GTEST_SKIP() << "no Xvfb took clients; the last one said:\n" << server_.log();
-    dir_ = fs::temp_directory_path() /
-           ("skyrend-window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
   }
 
   // Runs xdotool on the window titled `title`: "%1" in `actions` stands for the window.
@@ -107,11 +101,11 @@ class WindowRun : public ::testing::Test {
   }
 
   testsupport::XServer server_{"1920x1080x24"};
-  fs::path dir_;
+  rt::test::TempDirectory dir_;
 };
 
 TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
-  HostProcess host(server_.display(), dir_);
+  HostProcess host(server_.display(), dir_.path());
   ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
   std::string log = host.log();
   EXPECT_LT(log.find("GameWrapper::onSplashComplete::"), log.find("API log:title screen")) << log;
@@ -137,7 +131,7 @@ TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
 }
 
 TEST_F(WindowRun, TheConsolesBackButtonQuitsWhenTheGameLeavesBackToTheHost) {
-  HostProcess host(server_.display(), dir_);
+  HostProcess host(server_.display(), dir_.path());
   ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
   // "Simulate Back Button" is the first button of the row under the console's log.
   ASSERT_TRUE(xdotool("Test console", "mousemove --window %1 60 620 click 1"));
