@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "game/state/GameState.h"
-#include "rt/app/Random.h"
+#include "rt/core/Random.h"
 #include "rt/display/MovieClip.h"
 
 namespace rt {

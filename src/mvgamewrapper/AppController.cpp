@@ -13,7 +13,7 @@
 #include "rt/display/Stage.h"
 #include "rt/event/KeyboardEvent.h"
 #include "rt/event/MouseEvent.h"
-#include "rt/module/NextTurn.h"
+#include "rt/time/NextTurn.h"
 #include "rt/text/TextField.h"
 #include "rt/time/Timeout.h"
 #include "ui/InlineCommand.h"

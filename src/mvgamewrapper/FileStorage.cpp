@@ -1,7 +1,7 @@
 #include "mvgamewrapper/FileStorage.h"
 
 #include "mvgamewrapper/HostLog.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/store/StorageFiles.h"
 
 namespace morvane::mvgamewrapper {

@@ -17,7 +17,7 @@
 #include "rt/log/Log.h"
 #include "rt/module/CodeSignature.h"
 #include "rt/module/Loader.h"
-#include "rt/module/NextTurn.h"
+#include "rt/time/NextTurn.h"
 #include "rt/module/UncaughtErrorEvent.h"
 #include "rt/time/Clock.h"
 #include "rt/time/Timeout.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "mvgamewrapper/MVGameWrapper.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
 
 namespace morvane::mvgamewrapper {

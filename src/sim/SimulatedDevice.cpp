@@ -1,7 +1,7 @@
 #include "sim/SimulatedDevice.h"
 
-#include "rt/app/DeviceInfo.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/DeviceInfo.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/native/NativeSide.h"
 #include "sim/SimulatedSides.h"
 

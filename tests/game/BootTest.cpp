@@ -4,7 +4,7 @@
 #include "game/boot/SaveData.h"
 #include "game/sound/Sound.h"
 #include "mvgameapi/ApiState.h"
-#include "rt/app/DeviceInfo.h"
+#include "rt/core/DeviceInfo.h"
 #include "mvgameapi/MVGameAPI.h"
 #include "rt/display/BitmapData.h"
 #include "rt/media/Sound.h"

@@ -12,7 +12,7 @@
 
 #include "game/GameRoot.h"
 #include "rt/app/Harness.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/module/ClassRegistry.h"

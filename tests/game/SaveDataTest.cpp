@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "GameFixture.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
 #include "rt/text/TextField.h"
 #include "rt/store/SharedObject.h"

@@ -6,7 +6,7 @@
 
 #include "mvgameapi/MVGameAPI.h"
 #include "rt/module/ClassRegistry.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/module/ModuleContext.h"
 #include "rt/value/Error.h"
 

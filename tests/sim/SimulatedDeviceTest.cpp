@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "rt/app/DeviceInfo.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/DeviceInfo.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/native/ExtensionContext.h"
 #include "rt/native/PlatformExtensions.h"
 #include "rt/native/StatusEvent.h"

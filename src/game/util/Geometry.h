@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "rt/app/Random.h"
+#include "rt/core/Random.h"
 #include "rt/geom/Point.h"
 #include "rt/value/Value.h"
 

@@ -4,11 +4,11 @@
 #include <random>
 #include <thread>
 
-#include "rt/app/DeviceInfo.h"
+#include "rt/core/DeviceInfo.h"
 #include "rt/app/ImageCompare.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/app/NativeWindow.h"
-#include "rt/app/Random.h"
+#include "rt/core/Random.h"
 #include "rt/display/Stage.h"
 #include "rt/input/Accelerometer.h"
 #include "rt/input/InputRouter.h"

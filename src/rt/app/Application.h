@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/backend/Backend.h"
 #include "rt/input/InputScript.h"
 #include "rt/render/Surface.h"

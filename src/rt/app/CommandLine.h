@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 
 namespace rt {
 

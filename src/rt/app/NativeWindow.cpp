@@ -1,7 +1,7 @@
 #include "rt/app/NativeWindow.h"
 
 #include "rt/app/Application.h"
-#include "rt/app/DeviceInfo.h"
+#include "rt/core/DeviceInfo.h"
 #include "rt/display/Stage.h"
 #include "rt/input/InputRouter.h"
 #include "rt/render/Renderer.h"

@@ -1,8 +1,5 @@
 target_sources(skyrt PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/RuntimeOptions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Random.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/DeviceInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeApplication.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NativeWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Application.cpp

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "rt/app/DeviceInfo.h"
+#include "rt/core/DeviceInfo.h"
 #include "rt/event/AccelerometerEvent.h"
 #include "rt/event/TimerEvent.h"
 #include "rt/time/Clock.h"

@@ -8,7 +8,7 @@
 #include "rt/media/MixerVoice.h"
 #include "rt/media/SoundMixer.h"
 #include "rt/media/WavDecoder.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 
 namespace rt {
 namespace {

@@ -10,7 +10,7 @@
 #include "rt/log/Log.h"
 #include "rt/media/MixerVoice.h"
 #include "rt/media/Sound.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/time/Clock.h"
 #include "rt/time/FramePump.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/value/Value.h"
 
 namespace rt {

@@ -10,7 +10,7 @@
 #include "rt/module/CodeLibrary.h"
 #include "rt/module/ModuleAddress.h"
 #include "rt/module/ModuleContext.h"
-#include "rt/module/NextTurn.h"
+#include "rt/time/NextTurn.h"
 #include "rt/module/SceneReader.h"
 #include "rt/module/UncaughtErrorEvent.h"
 #include "rt/net/Address.h"

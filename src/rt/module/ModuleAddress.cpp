@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
 #include "rt/net/Address.h"
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 
 #include "rt/module/ClassRegistry.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 
 namespace rt {
 

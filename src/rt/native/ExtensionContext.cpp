@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/native/StatusEvent.h"
 #include "rt/time/FramePump.h"
 #include "rt/value/Error.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/store/StorageFiles.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #include "rt/net/NetworkSettings.h"
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 
 namespace rt {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "rt/event/EventDispatcher.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/net/URLRequest.h"
 
 namespace rt {

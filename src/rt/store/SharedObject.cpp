@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <map>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
 #include "rt/store/ValueCodec.h"
 #include "rt/value/Error.h"

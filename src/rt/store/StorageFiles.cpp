@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/data/FileBytes.h"
 #include "rt/log/Log.h"
 #include "rt/value/Error.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
 #include "rt/text/TextContext.h"
 #include "rt/value/Error.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "rt/event/TimerEvent.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/time/Timer.h"
 
 namespace rt {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "rt/event/EventDispatcher.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 
 namespace rt {
 

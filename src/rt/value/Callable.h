@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/value/Error.h"
 
 namespace rt {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "rt/app/DeviceInfo.h"
+#include "rt/core/DeviceInfo.h"
 #include "rt/app/Harness.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/app/NativeWindow.h"
-#include "rt/app/Random.h"
+#include "rt/core/Random.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/event/AccelerometerEvent.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rt/app/DeviceInfo.h"
+#include "rt/core/DeviceInfo.h"
 #include "rt/event/AccelerometerEvent.h"
 #include "rt/input/Accelerometer.h"
 #include "rt/time/Clock.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/module/Loader.h"
-#include "rt/module/NextTurn.h"
+#include "rt/time/NextTurn.h"
 #include "rt/store/StorageFixture.h"
 
 namespace rt::test {

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/native/ExtensionContext.h"
 #include "rt/native/StatusEvent.h"
 #include "rt/time/FramePump.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/net/LinkOpener.h"
 #include "rt/store/StorageFixture.h"
 

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "maker-server/MakerServer.h"
-#include "rt/app/RuntimeOptions.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/RuntimeOptions.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/net/HTTPStatusEvent.h"
 #include "rt/net/NetworkSettings.h"
 #include "rt/net/Pump.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
 #include "rt/store/TempDirectory.h"
 

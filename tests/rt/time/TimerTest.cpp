@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rt/event/TimerEvent.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/time/Clock.h"
 #include "rt/time/FramePump.h"
 #include "rt/time/Timeout.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/value/Value.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "maker-server/MakerServer.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 #include "rt/net/Pump.h"
 #include "rt/text/TextField.h"
 #include "rt/value/Error.h"

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "maker-server/MakerServer.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 #include "rt/store/TempDirectory.h"
 
 namespace {

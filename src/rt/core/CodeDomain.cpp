@@ -1,4 +1,4 @@
-#include "rt/module/CodeDomain.h"
+#include "rt/core/CodeDomain.h"
 
 #include <exception>
 #include <utility>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "rt/app/Random.h"
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/Random.h"
+#include "rt/core/RuntimeOptions.h"
 
 namespace rt {
 namespace {

@@ -1,4 +1,4 @@
-#include "rt/app/RuntimeOptions.h"
+#include "rt/core/RuntimeOptions.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "rt/app/DeviceInfo.h"
+#include "rt/core/DeviceInfo.h"
 
 namespace rt {
 

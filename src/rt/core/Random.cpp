@@ -1,4 +1,4 @@
-#include "rt/app/Random.h"
+#include "rt/core/Random.h"
 
 namespace rt {
 

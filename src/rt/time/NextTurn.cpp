@@ -1,4 +1,4 @@
-#include "rt/module/NextTurn.h"
+#include "rt/time/NextTurn.h"
 
 #include <utility>
 #include <vector>
