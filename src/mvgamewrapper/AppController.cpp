@@ -274,6 +274,8 @@ void AppController::closeMoreGames() {
 
 void SingleAppController::start() { loadGame(GameWrapper::DEFAULT_GAME); }
 
+void SingleAppController::onGameLoadFailed() { application().exit(1); }
+
 void SingleAppController::onGameQuit() {
   AppController::onGameQuit();
   quitApp();

@@ -206,6 +206,7 @@ void GameWrapper::loadAndShowGame(const std::string& url) {
 void GameWrapper::onGameLoadFailed(const std::string& reason) {
   log("[ERROR] could not load game:" + reason, 2);
   forgetGameLoader();
+  if (controller_) controller_->onGameLoadFailed();
 }
 
 void GameWrapper::forgetGameLoader() {
@@ -236,6 +237,7 @@ void GameWrapper::onGameLoaded() {
     log(std::string("[ERROR] could not load game: the module has no ") + kApiClass, 2);
     textDebug(std::string("The game module has no ") + kApiClass + "; it is unloaded.");
     forgetGameLoader();
+    if (controller_) controller_->onGameLoadFailed();
     return;
   }
   if (auto* host = MVGameWrapper::instance) {

@@ -16,6 +16,7 @@
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
+#include "rt/display/BitmapLimits.h"
 #include "rt/display/Stage.h"
 #include "rt/event/MouseEvent.h"
 #include "rt/log/Log.h"
@@ -23,6 +24,7 @@
 #include "rt/time/Timeout.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <utility>
 
 namespace morvane::mvgamewrapper {
@@ -42,6 +44,17 @@ int settingNumber(const char* key) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+// The descriptor's window size, held to the largest bitmap so that a frame can be drawn.
+std::pair<int, int> windowSizeFromSettings() {
+  int width = settingNumber("wid"), height = settingNumber("hei");
+  int w = std::clamp(width, 1, rt::kMaxBitmapSide), h = std::clamp(height, 1, rt::kMaxBitmapSide);
+  if (long(w) * h > rt::kMaxBitmapPixels) h = int(rt::kMaxBitmapPixels / w);
+  if (w != width || h != height)
+    textDebug("Window size " + std::to_string(width) + " x " + std::to_string(height) + " (wid, hei) clamped to " +
+              std::to_string(w) + " x " + std::to_string(h) + ": " + rt::bitmapSizeRule());
+  return {w, h};
 }
 
 }  // namespace
@@ -145,7 +158,8 @@ void MVGameWrapper::immediateStartup() {
   ctx = choice.context;
   if (choice.sizeWindow && ALSettings::has("wid") && ALSettings::has("hei") && rt::Application::current() &&
       !rt::runtimeOptions().size) {
-    rt::Application::current()->setMainWindowSize(settingNumber("wid"), settingNumber("hei"));
+    auto [width, height] = windowSizeFromSettings();
+    rt::Application::current()->setMainWindowSize(width, height);
   }
   guarded("Error initializing ad managers!!", [] {
     if (ALSettings::has("pellix")) {

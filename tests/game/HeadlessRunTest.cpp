@@ -41,7 +41,7 @@ class HeadlessRun : public ::testing::Test {
   // The packaged desktop descriptor with these settings added and the one of `withoutKey`
   // taken out; the path of the copy.
   std::string descriptorWith(const std::string& settings, const std::string& withoutKey = "") {
-    std::ifstream packaged("app/skyrend-app.xml");
+    std::ifstream packaged(fs::path(SKYREND_EXE).parent_path() / "app" / "skyrend-app.xml");
     std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
     if (!withoutKey.empty()) {
       auto at = descriptor.find("<text xml:lang=\"" + withoutKey + "\">");

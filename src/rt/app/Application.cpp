@@ -9,6 +9,7 @@
 #include "rt/app/NativeApplication.h"
 #include "rt/app/NativeWindow.h"
 #include "rt/core/Random.h"
+#include "rt/display/BitmapLimits.h"
 #include "rt/display/Stage.h"
 #include "rt/input/Accelerometer.h"
 #include "rt/input/InputRouter.h"
@@ -78,7 +79,10 @@ void Application::queueInput(const InputEvent& event, WindowId window) { queued_
 void Application::requestScreenshot(std::int64_t frame, std::string path) { screenshots_.emplace(frame, std::move(path)); }
 
 void Application::setMainWindowSize(int width, int height) {
-  if (width < 1 || height < 1) return;
+  if (!fitsBitmapLimits(width, height)) {
+    rt::log("window size " + std::to_string(width) + "x" + std::to_string(height) + " refused: " + bitmapSizeRule());
+    return;
+  }
   backend_->resizeWindow(0, width, height);
   stage_->setWindowSize(width, height);
 }

@@ -33,6 +33,7 @@ struct RuntimeOptions {
   std::string simPath;                         // --sim PATH: simulated device description
   std::string serverUrl;                       // --server URL: base address of every maker's server
   std::optional<int> renderThreads;            // --render-threads N: threads drawing each frame
+  std::string linkOpener;                      // --link-opener PROGRAM: opens links; empty: the run's default
 
   // The defaults: storage $XDG_DATA_HOME/skyrend (else ~/.local/share/skyrend), app/ beside the
   // executable, the descriptor app/skyrend-app.xml.

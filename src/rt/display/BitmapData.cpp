@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rt/display/BitmapLimits.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/geom/Premultiplied.h"
 #include "rt/render/Renderer.h"
@@ -13,9 +14,6 @@
 
 namespace rt {
 namespace {
-
-constexpr int kMaxSide = 8191;
-constexpr long kMaxPixels = 16777215;
 
 [[noreturn]] void invalid() { throw ArgumentError("Invalid BitmapData.", 2015); }
 
@@ -45,7 +43,7 @@ PixelRect clipped(const Rectangle& r, int w, int h) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor) : transparent_(transparent) {
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || long(width) * height > kMaxPixels) invalid();
+  if (!fitsBitmapLimits(width, height)) invalid();
   surface_ = SurfaceRef::create(width, height);
   if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) invalid();
   fillRect(rect(), fillColor);

@@ -24,7 +24,7 @@ class LinkOpenerTest : public rt::test::StorageFixture {
     rt::setLinkOpener(rt::executableDir() + "/link_recorder");
   }
   void TearDown() override {
-    rt::setLinkOpener("xdg-open");
+    rt::setLinkOpener("");
     unsetenv("LINK_RECORD_FILE");
     StorageFixture::TearDown();
   }
