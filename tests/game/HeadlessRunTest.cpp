@@ -1,6 +1,7 @@
 // The host executable run headless with the game module: the handshake, the one "gameLoad"
 // advert, the title stand-in, the Back key's exit question answered YES, the multi-game picker
 // starting the game, and the statistics the host sends to the maker's server.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -70,7 +71,31 @@ TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {
   EXPECT_EQ(count(log, "command mvGameReady com.morvane.skyrend"), 1) << log;
   EXPECT_EQ(count(log, "[host] show advertisement:gameLoad"), 1) << log;
   EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
-  EXPECT_GT(fs::file_size(path("title.png")), 1000u);
+  // What the title shows and a blank, white or half-drawn frame does not: the dusk sky, dark
+  // blue above and warm below, the white title word across the middle, the aircraft's roundels.
+  rt::SurfaceRef shot = rt::loadPngSurface(path("title.png"));
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot.width(), 1024);
+  ASSERT_EQ(shot.height(), 600);
+  auto pixel = [&](int x, int y) {
+    std::uint32_t p = reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride())[x];
+    return std::array<int, 3>{int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+  };
+  auto countIn = [&](int x0, int y0, int x1, int y1, auto&& wanted) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += wanted(pixel(x, y));
+    return n;
+  };
+  auto white = [](std::array<int, 3> c) { return c[0] > 230 && c[1] > 230 && c[2] > 230; };
+  auto roundelRed = [](std::array<int, 3> c) { return c[0] > 170 && c[1] < 80 && c[2] < 80; };
+  auto [skyR, skyG, skyB] = pixel(512, 4);
+  EXPECT_TRUE(skyB > skyR + 20 && skyR + skyG + skyB < 300) << "no dark blue sky at the top: " << skyR << "," << skyG << "," << skyB;
+  auto [lowR, lowG, lowB] = pixel(512, 590);
+  EXPECT_GT(lowR, lowB + 30) << "no warm haze at the bottom: " << lowR << "," << lowG << "," << lowB;
+  EXPECT_EQ(countIn(0, 0, 1024, 100, white), 0) << "white above the title";
+  EXPECT_GT(countIn(340, 270, 690, 335, white), 2000) << "no title word";
+  EXPECT_GT(countIn(0, 0, 1024, 600, roundelRed), 40) << "no roundels";
 }
 
 // Each line appears in the log after the one before it.

@@ -94,6 +94,17 @@ TEST_F(LinkOpenerTest, ShellCharactersArriveAsOneUnchangedArgument) {
   EXPECT_FALSE(fs::exists("pwned"));
 }
 
+// Headless runs and tests: no program is started, the link is logged; refusals still apply.
+TEST_F(LinkOpenerTest, WithoutAProgramTheLinkIsOnlyLogged) {
+  rt::setLinkOpener("");
+  EXPECT_TRUE(rt::navigateToURL("https://example.com/page"));
+  EXPECT_TRUE(loggedContaining("open https://example.com/page"));
+  EXPECT_FALSE(rt::navigateToURL("javascript:alert(1)"));
+  EXPECT_FALSE(loggedContaining("open javascript:"));
+  EXPECT_EQ(childProcesses(), 0);
+  EXPECT_FALSE(fs::exists(record_));
+}
+
 TEST_F(LinkOpenerTest, OpenerIsReapedAndAMissingOneIsLogged) {
   ASSERT_TRUE(rt::navigateToURL("https://example.com/"));
   waitForCalls(1);
