@@ -345,7 +345,44 @@ TEST_F(StartupTest, APickerGameDownloadedToStorageLoadsOnlyWithAValidSignature) 
     EXPECT_NE(indexOfLogged("begin loading 'app-storage:/game.so'"), -1);
     EXPECT_EQ(controller().gameWrapper->apiProxy() != nullptr, c.loads);
     EXPECT_EQ(countLogged("[console:2] [ERROR] could not load game:"), c.loads ? 0u : 1u);
+    // The picker stays: only a single game that cannot load ends the run.
+    EXPECT_FALSE(rt::NativeApplication::nativeApplication().exitRequested());
     // The next case starts from an empty stage, without this run's picker.
+    document.reset();
+    while (harness->stage().numChildren() > 0) harness->stage().removeChildAt(0);
+    step();
+  }
+}
+
+TEST_F(StartupTest, ASingleGameThatCannotBeLoadedIsLoggedUnloadedAndEndsTheRunWithStatusOne) {
+  namespace fs = std::filesystem;
+  const fs::path game = fs::path(rt::runtimeOptions().appDir) / "game.so";
+  const fs::path packaged = fs::path(game).parent_path();
+  struct Case {
+    const char* what;
+    std::function<void()> makeGame;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no code module", [&] { std::ofstream(game) << "not a module"; }, "[console:2] [ERROR] could not load game:"},
+      {"a module whose document cannot be built",
+       [&] { fs::create_symlink(fs::read_symlink(packaged / "channel_test_game.so").parent_path() / "test_broken_module.so", game); },
+       "[console:2] [ERROR] could not load game:"},
+      {"a module without the game API",
+       [&] { fs::create_symlink(fs::read_symlink(packaged / "channel_test_game.so").parent_path() / "test_counter_module.so", game); },
+       "[console:2] [ERROR] could not load game: the module has no com.morvane.mvgameapi.MVGameAPI"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(game);
+    c.makeGame();
+    logged.clear();
+    rt::NativeApplication::nativeApplication().clearExitRequest();
+    start(kDesktop + setting("spl", "false"), 2000);
+    EXPECT_EQ(countLogged(c.logged), 1u);
+    EXPECT_EQ(controller().gameWrapper->gameLoader(), nullptr);
+    EXPECT_TRUE(rt::NativeApplication::nativeApplication().exitRequested());
+    EXPECT_EQ(rt::NativeApplication::nativeApplication().exitCode(), 1);
     document.reset();
     while (harness->stage().numChildren() > 0) harness->stage().removeChildAt(0);
     step();
