@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -234,6 +235,42 @@ TEST_P(WindowsOnTheScreen, TheGameAndTheConsoleStayInside) {
   } else {
     EXPECT_EQ(shown->x, game->x) << "over the game at its left edge";
   }
+}
+
+// A still window the console covered shows its picture again once it is uncovered, though no
+// frame is presented for it.
+class CoveredWindow : public OwnXServer {
+ protected:
+  CoveredWindow() : OwnXServer("1280x720x24") {}
+};
+
+TEST_F(CoveredWindow, ShowsItsPictureAgainWhenRaised) {
+  RuntimeOptions options;
+  options.size = WindowSize{1024, 600};
+  Application app(makeSdlBackend(), options);
+  auto ground = std::make_shared<Sprite>();
+  ground->graphics().beginFill(0x3080C0);
+  ground->graphics().drawRect(0, 0, 1024, 600);
+  app.stage().addChild(ground);
+  NativeWindow console;
+  console.setTitle("Console");
+  console.setSize(600, 800);
+  console.activate();
+  for (int i = 0; i < 20; ++i) app.runFrame();
+  ASSERT_TRUE(server_.output("xdotool search --name '^Console$'")) << "the console never opened";
+  RenderStats before = renderStats();
+  ASSERT_TRUE(server_.output("xdotool search --name '^Skyrend$' windowraise"));
+  std::optional<::testsupport::XwdImage> shown;
+  int differing = -1;
+  for (int attempt = 0; attempt < 40 && differing != 0; ++attempt) {
+    for (int i = 0; i < 3; ++i) app.runFrame();
+    if (auto dump = server_.output("xwd -silent -name Skyrend")) shown = ::testsupport::parseXwd(*dump);
+    if (!shown) continue;
+    differing = int(std::count_if(shown->rgb.begin(), shown->rgb.end(), [](std::uint32_t rgb) { return rgb != 0x3080C0; }));
+    if (differing != 0) ::usleep(100 * 1000);
+  }
+  EXPECT_EQ(differing, 0) << "pixels not of the picture after the window was raised";
+  EXPECT_EQ(renderStats().framesPresented - before.framesPresented, 0u);
 }
 
 }  // namespace
