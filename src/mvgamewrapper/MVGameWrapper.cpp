@@ -5,6 +5,7 @@
 #include "mvgamewrapper/AdNetworkSetUp.h"
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/GameConfig.h"
+#include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/MultiAppController.h"
 #include "mvgamewrapper/PlatformComponents.h"
@@ -36,6 +37,12 @@ namespace ad = advertising;
 constexpr const char* kTag = "MVGameWrapper";
 
 void deviceLog(const std::string& text) { ps::WrapperTools::logDebug(kTag, text); }
+// A host line's copy in the device log: the log file and the device log keep it, the terminal
+// shows the host line only.
+void deviceCopy(const std::string& text) {
+  rt::LogMirrorScope mirror;
+  deviceLog(text);
+}
 
 std::string ctxValue() { return ALSettings::getSetting("ctx").value_or("null"); }
 
@@ -93,10 +100,13 @@ void MVGameWrapper::init() {
   } catch (const std::exception& e) {
     rt::log(std::string("[host] The application descriptor cannot be read: ") + e.what());
   }
+  // Black (or the splash's colour) wherever nothing covers the stage, before the splash comes
+  // and while the game loads after it.
+  stage()->setColor(GameWrapper::splashColour());
   deviceLog_ = ALSettings::is("dbg", "true") || ALSettings::is("dbg", "logcat");
   screenLog_ = ALSettings::is("dbg", "true");
   setHostLogSink([this](std::string_view line) {
-    if (deviceLog_) deviceLog(std::string(line));
+    if (deviceLog_) deviceCopy(std::string(line));
     if (!screenLog_) return;
     if (!logBox_) {
       logBox_ = std::make_shared<rt::TextField>();
@@ -110,7 +120,10 @@ void MVGameWrapper::init() {
       logBox_->addEventListener(rt::MouseEvent::CLICK, rt::Handler([this](rt::Event&) { onLogBoxTap(); }));
       addChild(logBox_);
     }
-    rt::log("[DEBUG]" + std::string(line));
+    {
+      rt::LogMirrorScope mirror;  // the debug output's copy of the host line
+      rt::log("[DEBUG]" + std::string(line));
+    }
     logBox_->appendText(std::string(line) + "\n");
     logBox_->setVisible(true);
   });
@@ -142,7 +155,7 @@ void MVGameWrapper::immediateStartup() {
   if (!ALSettings::is("dso", "skip")) {
     std::string parvi = ps::PARVI::getPARVI();
     textDebug("parvi:" + maskDeviceId(parvi));
-    deviceLog("parvi:" + maskDeviceId(parvi));
+    deviceCopy("parvi:" + maskDeviceId(parvi));
     ps::DeviceSharedObject::prefetch(parvi, ps::PARVI::getPackageName(), ALSettings::getSetting("ctx").value_or(""));
     std::weak_ptr<bool> alive = alive_;
     auto& dso = *ps::DeviceSharedObject::instance();
@@ -267,7 +280,7 @@ void MVGameWrapper::delayedStartup() {
   apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_APP_STARTED);
   startNotificationPolls();
   textDebug("Fully Initialized.");
-  deviceLog("Fully Initialized.");
+  deviceCopy("Fully Initialized.");
   appController->start();
 }
 

@@ -1,6 +1,7 @@
 // The host executable run headless with the game module: the handshake, the one "gameLoad"
 // advert, the title stand-in, the Back key's exit question answered YES, the multi-game picker
 // starting the game, and the statistics the host sends to the maker's server.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -196,6 +197,74 @@ TEST_F(HeadlessRun, TheMakersServerHearsTheStartBeforeTheLaunchAndTheLoadAfterIt
   ASSERT_NE(indexOf(36), -1) << server.requestsJson().dump(1);
   EXPECT_LT(indexOf(36), indexOf(1));
   EXPECT_LT(indexOf(1), indexOf(8));
+}
+
+// Before the splash and between the splash and the game's first frame the stage shows the
+// splash's background colour (black unless `bgc` says), never white.
+TEST_F(HeadlessRun, TheFramesAroundTheSplashShowItsBackgroundNeverWhite) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::uint32_t background;
+  };
+  const Case cases[] = {
+      {"no bgc", "", 0x000000},
+      {"bgc in hexadecimal", "<text xml:lang=\"bgc\">0x203040</text>", 0x203040},
+  };
+  const int frames[] = {1, 29, 120, 122};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string descriptor = descriptorWith(c.settings);
+    ASSERT_FALSE(descriptor.empty());
+    std::string shots;
+    for (int frame : frames) shots += " --screenshot " + std::to_string(frame) + ":" + path("f" + std::to_string(frame) + ".png");
+    run(122, "--descriptor " + descriptor + shots);
+    for (int frame : frames) {
+      rt::SurfaceRef shot = rt::loadPngSurface(path("f" + std::to_string(frame) + ".png"));
+      ASSERT_TRUE(shot) << frame;
+      int white = 0;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+          if ((reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride())[x] & 0xFFFFFF) == 0xFFFFFF) ++white;
+      // The host's small "Loading..." text is white; a white stage is all of it.
+      EXPECT_LT(white, shot.width() * shot.height() / 100) << "frame " << frame;
+      std::uint32_t corner = reinterpret_cast<const std::uint32_t*>(shot.data() + (shot.height() - 1) * shot.stride())[shot.width() - 1];
+      EXPECT_EQ(corner & 0xFFFFFF, c.background) << "frame " << frame << ": " << std::hex << corner;
+    }
+  }
+}
+
+// The terminal shows a host line once; the log file keeps its copies in the device log (and,
+// with `dbg` "true", in the debug output).
+TEST_F(HeadlessRun, TheTerminalShowsEachHostLineOnceAndTheLogFileKeepsItsCopies) {
+  struct Case {
+    const char* dbg;
+    std::vector<std::string> copies;  // of "[host] Desktop Context" in the log file
+  };
+  const Case cases[] = {
+      {"logcat", {"[device] MVGameWrapper: Desktop Context"}},
+      {"true", {"[device] MVGameWrapper: Desktop Context", "[DEBUG]Desktop Context"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dbg);
+    std::string descriptor = descriptorWith(std::string("<text xml:lang=\"dbg\">") + c.dbg + "</text>", "dbg");
+    ASSERT_FALSE(descriptor.empty());
+    std::string log = run(200, "--descriptor " + descriptor);
+    for (const auto& copy : c.copies) EXPECT_EQ(count(log, copy + "\n"), 1) << copy << "\n" << log;
+
+    std::ifstream output(path("output.txt"));
+    std::vector<std::string> hostLines, copies;
+    for (std::string line; std::getline(output, line);) {
+      if (line.starts_with("[host] ")) hostLines.push_back(line.substr(7));
+      else if (line.starts_with("[device] MVGameWrapper: ")) copies.push_back(line.substr(24));
+      else if (line.starts_with("[DEBUG]")) copies.push_back(line.substr(7));
+    }
+    EXPECT_EQ(std::count(hostLines.begin(), hostLines.end(), "Desktop Context"), 1);
+    for (const auto& copy : copies)
+      EXPECT_EQ(std::find(hostLines.begin(), hostLines.end(), copy), hostLines.end()) << "shown twice: " << copy;
+    // Lines only the device log has still show.
+    EXPECT_NE(std::find(copies.begin(), copies.end(), "immediateStartup()"), copies.end());
+  }
 }
 
 }  // namespace

@@ -19,14 +19,19 @@ Sinks& sinks() {
   return s;
 }
 
+thread_local bool mirroring = false;
+
 }  // namespace
+
+LogMirrorScope::LogMirrorScope() : outer_(mirroring) { mirroring = true; }
+LogMirrorScope::~LogMirrorScope() { mirroring = outer_; }
 
 void log(std::string_view line) {
   Sinks& s = sinks();
   std::vector<std::pair<int, LogSink>> copy;
   {
     std::lock_guard lock(s.mutex);
-    if (s.toStderr) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    if (s.toStderr && !mirroring) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     copy = s.list;
   }
   for (auto& [id, sink] : copy) sink(line);
