@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -150,12 +151,17 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
   }
 }
 
-TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
-  // Where YES stands: the question panel centred on the 1024 x 600 stage, YES at (23, 125) in it.
+// Where the exit question's YES stands: the panel centred on the 1024 x 600 stage, YES at
+// (23, 125) in it.
+std::pair<int, int> exitYesButton() {
   auto panel = generateMCByString("ARE_YOU_SURE_LNK");
   auto button = generateMCByString("BUTTON_LNK");
-  int x = int((1024 - panel->width()) / 2 + 23 + button->width() / 2);
-  int y = int((600 - panel->height()) / 2 + 125 + button->height() / 2);
+  return {int((1024 - panel->width()) / 2 + 23 + button->width() / 2),
+          int((600 - panel->height()) / 2 + 125 + button->height() / 2)};
+}
+
+TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
+  auto [x, y] = exitYesButton();
   std::ofstream(path("input.txt")) << "300 key down 16777238\n300 key up 16777238\n"
                                    << "340 pointer down " << x << " " << y << "\n341 pointer up " << x << " " << y << "\n";
   std::string log = run(600, "--input " + path("input.txt"));
@@ -179,6 +185,28 @@ TEST_F(HeadlessRun, InMultiModeThePickerShowsAndItsGameButtonStartsTheGame) {
   EXPECT_TRUE(g > r + 40 && g > b + 40) << "not the picker's green game button: " << std::hex << button;
   EXPECT_LT(log.find("child name: btn_loadgame_game"), log.find("command mvGameReady com.morvane.skyrend")) << log;
   EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+}
+
+TEST_F(HeadlessRun, InMultiModeTheBackKeyAsksTheGameAndYesBringsBackAPickerThatStartsItAgain) {
+  std::string multi = descriptorWith("<text xml:lang=\"mod\">multi</text>\n");
+  ASSERT_FALSE(multi.empty());
+  auto [x, y] = exitYesButton();
+  std::ofstream script(path("input.txt"));
+  for (int start : {160, 480})
+    script << start << " pointer down 512 181\n" << start + 1 << " pointer up 512 181\n"
+           << start + 240 << " key down 16777238\n" << start + 240 << " key up 16777238\n"
+           << start + 270 << " pointer down " << x << " " << y << "\n" << start + 271 << " pointer up " << x << " " << y << "\n";
+  script.close();
+  std::string log = run(800, "--descriptor " + multi + " --screenshot 470:" + path("picker-again.png") + " --input " +
+                                 path("input.txt"));
+  EXPECT_EQ(count(log, "API log:title screen"), 2) << log;
+  EXPECT_EQ(count(log, "command mvRequestQuitGame com.morvane.skyrend"), 2) << log;
+  EXPECT_EQ(count(log, "application exit"), 0) << log;
+  // The question's layer left with the game: the picker's plain background shows where it stood.
+  rt::SurfaceRef shot = rt::loadPngSurface(path("picker-again.png"));
+  ASSERT_TRUE(shot);
+  std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(shot.data() + 200 * shot.stride())[320];
+  EXPECT_EQ(pixel & 0xFFFFFF, 0x16283Fu) << std::hex << pixel;
 }
 
 TEST_F(HeadlessRun, TheMakersServerHearsTheStartBeforeTheLaunchAndTheLoadAfterIt) {

@@ -73,9 +73,11 @@ class StartupTest : public morvane::test::HostFixture {
   rt::ClassDef& game() {
     return *controller().gameWrapper->gameLoader()->contentLoaderInfo().classes().find("com.morvane.test.ChannelTestGame");
   }
-  void pressBack() {
+  // `cancelledBefore`: a handler ahead of the host's (the game's on the stage) cancelled the key.
+  void pressBack(bool cancelledBefore = false) {
     rt::KeyboardEvent key(rt::KeyboardEvent::KEY_DOWN, true, true);
     key.keyCode = mw::kBackKeyCode;
+    if (cancelledBefore) key.preventDefault();
     controller().onMainKeyDown(key);
     backPrevented = key.isDefaultPrevented();
   }
@@ -287,6 +289,18 @@ TEST_F(StartupTest, MultiModeShowsThePickerAndItsGameButtonsStartGames) {
   EXPECT_TRUE(multi->pickerOnStage());
   EXPECT_TRUE(requested("stat=32&data=com.morvane.channeltest%2C"));
   step(2);
+}
+
+TEST_F(StartupTest, APickerThatCannotLoadIsLoggedAndTheGameStartsOnItsOwn) {
+  std::ofstream(dir_.path() / "combopicker.dat") << "{\"scene\": 1, \"root\": [";
+  start(kDesktop + setting("mod", "multi") + setting("spl", "false"), 2000);
+  auto* multi = dynamic_cast<mw::MultiAppController*>(&controller());
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(multi->picker(), nullptr);
+  EXPECT_EQ(countLogged("[console:2] [ERROR] could not load the picker:Error #2124"), 1u);
+  advanceMs(4000);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  EXPECT_TRUE(controller().gameWrapper->gameLoader()->visible());
 }
 
 TEST_F(StartupTest, AfterAGameQuitsTheStageGetsBackThePickersScaleMode) {
@@ -619,6 +633,25 @@ TEST_F(StartupTest, BackKeyClosesMoreGamesThenReachesTheGameOrLeaves) {
   EXPECT_TRUE(backPrevented);
   EXPECT_TRUE(rt::NativeApplication::nativeApplication().exitRequested());
   EXPECT_EQ(controller().gameWrapper->apiProxy(), nullptr);
+}
+
+TEST_F(StartupTest, ABackKeyTheGameCancelledLeavesTheHostAsItWas) {
+  start(kDesktop + setting("spl", "false"), 1500);
+  step(2);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  auto& application = rt::NativeApplication::nativeApplication();
+  application.setSystemIdleMode(rt::NativeApplication::IDLE_KEEP_AWAKE);
+  game().setStatic("handlesBackKey", false);
+  pressBack(true);
+  EXPECT_EQ(application.systemIdleMode(), "keepAwake");
+  EXPECT_EQ(countLogged("Game is not handling handling back button events."), 0u);
+  controller().showMoreGames();
+  pressBack(true);
+  EXPECT_TRUE(controller().showingMoreGames());
+  game().setStatic("handlesBackKey", true);
+  pressBack(true);
+  EXPECT_FALSE(application.exitRequested());
+  EXPECT_NE(controller().gameWrapper->apiProxy(), nullptr);
 }
 
 TEST_F(StartupTest, StorePagesUseDirectLinksElseTheDefaultPrefix) {

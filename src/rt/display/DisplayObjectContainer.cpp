@@ -100,6 +100,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     index = std::min(index, numChildren());
   }
   insertAt(child, index);
+  childAdded(child);
   Event added(Event::ADDED, true);
   child->dispatchEvent(added);
   if (stage() && child->parent_ == this) dispatchStageEvent(*child, Event::ADDED_TO_STAGE);

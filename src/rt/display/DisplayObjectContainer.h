@@ -67,6 +67,8 @@ class DisplayObjectContainer : public InteractiveObject {
   bool hasProperty(const std::string& name) const override;
 
  protected:
+  // Called after a child joined this container's list (not after a move within it).
+  virtual void childAdded(const std::shared_ptr<DisplayObject>& child) { (void)child; }
   Rectangle subtreeBounds(bool withStrokes) const override;
   bool hitsSubtree(const Point& local, bool shapeFlag) const override;
 
