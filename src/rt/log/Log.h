@@ -14,4 +14,11 @@ int addLogSink(LogSink sink);
 void removeLogSink(int id);
 void setLogToStderr(bool enabled);
 
+// A secret (a device id, a login token) as it may appear in a log: its first four characters,
+// the rest masked.
+std::string maskSecret(std::string_view secret);
+// Outside text (a server's reply) as it may stand in a log line: control bytes such as NUL
+// and line breaks are written as \xNN.
+std::string printableForLog(std::string_view text);
+
 }  // namespace rt
