@@ -87,6 +87,22 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
   return unpremultiply(row(y)[x]);
 }
 
+BitmapData::AlphaView BitmapData::alphaView() const {
+  check();
+  surface_.flush();
+  AlphaView view;
+  view.pixels_ = surface_.data();
+  view.width_ = surface_.width();
+  view.height_ = surface_.height();
+  view.stride_ = surface_.stride();
+  return view;
+}
+
+void BitmapData::refreshAlphaView() const {
+  view_ = alphaView();
+  viewGeneration_ = generation_;
+}
+
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
   check();
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;
@@ -292,7 +308,11 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
   return copy;
 }
 
-void BitmapData::dispose() { surface_ = SurfaceRef(); }
+void BitmapData::dispose() {
+  surface_ = SurfaceRef();
+  view_ = {};
+  changed();
+}
 
 std::shared_ptr<BitmapData> BitmapData::placeholder(int width, int height) {
   auto b = std::make_shared<BitmapData>(std::max(1, width), std::max(1, height), true, 0xFFFF00FF);

@@ -56,4 +56,27 @@ void setLogToStderr(bool enabled) {
   s.toStderr = enabled;
 }
 
+std::string maskSecret(std::string_view secret) {
+  constexpr std::size_t kShown = 4;
+  if (secret.size() <= kShown) return std::string(secret.size(), '*');
+  return std::string(secret.substr(0, kShown)) + std::string(secret.size() - kShown, '*');
+}
+
+std::string printableForLog(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7f) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    }
+  }
+  return out;
+}
+
 }  // namespace rt

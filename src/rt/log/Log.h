@@ -28,4 +28,11 @@ class LogMirrorScope {
   bool outer_;
 };
 
+// A secret (a device id, a login token) as it may appear in a log: its first four characters,
+// the rest masked.
+std::string maskSecret(std::string_view secret);
+// Outside text (a server's reply) as it may stand in a log line: control bytes such as NUL
+// and line breaks are written as \xNN.
+std::string printableForLog(std::string_view text);
+
 }  // namespace rt
