@@ -63,4 +63,20 @@ void BM_PlayFrameThenWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameThenWalk)->RangeMultiplier(4)->Range(64, 16384)->Complexity();
 
+// Look-ups at scattered indexes, as targeting picks them, on a layer where play has just put
+// a few children on top.
+void BM_ScatteredLookUps(benchmark::State& state) {
+  std::vector<std::shared_ptr<rt::DisplayObject>> kept;
+  auto layer = layerOf(int(state.range(0)), kept);
+  for (int i = 0; i < 4; ++i) layer->setChildIndex(layer->getChildAt(i * 7).get(), layer->numChildren() - 1);
+  int n = layer->numChildren();
+  long k = 0;
+  for (auto _ : state) {
+    int index = int((k++ * 7919) % n);
+    benchmark::DoNotOptimize(layer->getChildIndex(layer->getChildAt(index).get()));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ScatteredLookUps)->RangeMultiplier(4)->Range(64, 16384)->Complexity();
+
 }  // namespace

@@ -26,14 +26,30 @@ int ChildList::indexOf(const DisplayObject& child) const {
 // no more children than are still to be skipped.
 int ChildList::slotOf(int index) const {
   int at = 0;
+  int last = int(slots_.size());
+  // Written without a data-dependent branch: the choice at each level is unpredictable.
   for (int step = int(std::bit_floor(slots_.size())); step > 0; step >>= 1) {
     int next = at + step;
-    if (next < int(counts_.size()) && counts_[next] <= index) {
-      at = next;
-      index -= counts_[next];
-    }
+    int count = next <= last ? counts_[next] : index + 1;
+    bool skip = count <= index;
+    at = skip ? next : at;
+    index -= skip ? count : 0;
   }
   return at;
+}
+
+int ChildList::slotNear(int index) const {
+  int slot;
+  if (lastIndex_ >= 0 && index == lastIndex_ + 1) {
+    for (slot = lastSlot_ + 1; !slots_[slot];) ++slot;
+  } else if (lastIndex_ >= 0 && index == lastIndex_ - 1) {
+    for (slot = lastSlot_ - 1; !slots_[slot];) --slot;
+  } else {
+    slot = index == lastIndex_ ? lastSlot_ : slotOf(index);
+  }
+  lastIndex_ = index;
+  lastSlot_ = slot;
+  return slot;
 }
 
 ChildList::Iterator ChildList::begin() const {
@@ -53,6 +69,7 @@ void ChildList::rebuildCounts() {
 }
 
 void ChildList::append(Child child) {
+  forgetLookUp();
   child->childSlot_ = int(slots_.size());
   slots_.push_back(std::move(child));
   // The new block ends at this slot; it sums the blocks that end inside it.
@@ -63,6 +80,7 @@ void ChildList::append(Child child) {
 }
 
 ChildList::Child ChildList::vacate(int slot) {
+  forgetLookUp();
   Child child = std::move(slots_[slot]);
   child->childSlot_ = -1;
   if (slot + 1 == int(slots_.size())) {
@@ -82,6 +100,7 @@ ChildList::Child ChildList::vacate(int slot) {
 }
 
 void ChildList::pack() {
+  forgetLookUp();
   std::erase(slots_, nullptr);
   for (int i = 0; i < int(slots_.size()); ++i) slots_[i]->childSlot_ = i;
   holes_ = 0;
@@ -90,6 +109,7 @@ void ChildList::pack() {
 
 void ChildList::insert(int index, Child child) {
   if (index == size()) return append(std::move(child));
+  forgetLookUp();
   if (holes_) pack();
   slots_.insert(slots_.begin() + index, std::move(child));
   for (int i = index; i < int(slots_.size()); ++i) slots_[i]->childSlot_ = i;
@@ -102,6 +122,7 @@ void ChildList::move(const DisplayObject& child, int index) {
   int from = indexOf(child);
   if (from == index) return;
   if (index == size() - 1) return append(vacate(slotIn(child)));
+  forgetLookUp();
   if (holes_) pack();
   auto at = slots_.begin();
   if (from < index) std::rotate(at + from, at + from + 1, at + index + 1);
@@ -112,6 +133,7 @@ void ChildList::move(const DisplayObject& child, int index) {
 void ChildList::swapAt(int indexA, int indexB) {
   int a = holes_ ? slotOf(indexA) : indexA;
   int b = holes_ ? slotOf(indexB) : indexB;
+  forgetLookUp();
   std::swap(slots_[a], slots_[b]);
   slots_[a]->childSlot_ = a;
   slots_[b]->childSlot_ = b;

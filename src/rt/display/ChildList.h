@@ -4,7 +4,9 @@
 // a Fenwick tree over the slots turns a slot into an index and back in O(log n). Adding on
 // top, taking out and moving to the top are O(log n) amortised; the slots are packed again
 // once half of them are empty, and while none is empty index look-ups are plain array reads.
-// Inserting or moving anywhere but the top packs the slots and shifts them (O(n)).
+// With empty slots, walking the indexes one by one (up or down) costs O(1) a step: the last
+// look-up is remembered. Inserting or moving anywhere but the top packs the slots and shifts
+// them (O(n)).
 // Each child keeps its own slot, so the list finds a child's index without a search.
 #include <iterator>
 #include <memory>
@@ -56,7 +58,7 @@ class ChildList {
   int size() const { return int(slots_.size()) - holes_; }
   bool empty() const { return size() == 0; }
   // The index must be in 0..size()-1.
-  const Child& at(int index) const { return slots_[holes_ ? slotOf(index) : index]; }
+  const Child& at(int index) const { return slots_[holes_ ? slotNear(index) : index]; }
   // The child must be in this list.
   int indexOf(const DisplayObject& child) const;
 
@@ -74,6 +76,9 @@ class ChildList {
  private:
   static int slotIn(const DisplayObject& child);
   int slotOf(int index) const;
+  // slotOf, starting from the last look-up when the index is next to it.
+  int slotNear(int index) const;
+  void forgetLookUp() const { lastIndex_ = -1; }
   void append(Child child);
   Child vacate(int slot);
   void pack();
@@ -84,6 +89,9 @@ class ChildList {
   // Fenwick tree over the slots, 1-based: counts_[i] covers the slots (i - lowbit(i), i].
   std::vector<int> counts_{0};
   int holes_ = 0;
+  // The last index looked up and its slot; lastIndex_ -1 after any change.
+  mutable int lastIndex_ = -1;
+  mutable int lastSlot_ = 0;
 };
 
 }  // namespace rt

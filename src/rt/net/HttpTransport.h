@@ -22,7 +22,8 @@ struct HttpJob {
   std::string body;
   std::vector<std::string> headers;  // "Name: value"
   long timeoutMs = 0;
-  // A reply body past this many bytes (after decompression) fails the transfer.
+  // A reply body past this many bytes (after decompression) fails the transfer; the URL
+  // loader passes urlReplyLimit().
   std::size_t maxBodyBytes = 0;
 };
 

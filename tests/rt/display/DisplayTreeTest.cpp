@@ -136,7 +136,7 @@ TEST(DisplayTree, ThousandsOfChildrenKeepIndexesRight) {
 }
 
 // Random runs of every index operation on a crowded container, checked after each step
-// against a plain list: order, both look-ups and a walk over children().
+// against a plain list: order, both look-ups, walks by index up and down and over children().
 TEST(DisplayTree, MixedIndexOperationsMatchAPlainList) {
   struct Op {
     const char* what;
@@ -218,6 +218,8 @@ TEST(DisplayTree, MixedIndexOperationsMatchAPlainList) {
       ASSERT_EQ(parent.getChildAt(i), model[std::size_t(i)]) << op.what << " at step " << step << ", index " << i;
       ASSERT_EQ(parent.getChildIndex(model[std::size_t(i)].get()), i) << op.what << " at step " << step;
     }
+    for (int i = parent.numChildren() - 1; i >= 0; --i)
+      ASSERT_EQ(parent.getChildAt(i), model[std::size_t(i)]) << op.what << " at step " << step << ", down at " << i;
     std::vector<std::shared_ptr<DisplayObject>> walked(parent.children().begin(), parent.children().end());
     ASSERT_EQ(walked, model) << op.what << " at step " << step;
   }
