@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -172,7 +173,7 @@ TEST_F(SkyrendStartUp, GoodRunsEndWithStatusZero) {
     std::string line;
   } cases[] = {
       {"the packaged files", {"--headless", "--frames", "5"}, ""},
-      // The descriptor's own wid and hei come first; the later ones are ignored as the host reads one of each.
+      // Added after the packaged ones, these wid and hei are the ones the host reads.
       {"a window larger than the largest bitmap", {"--headless", "--frames", "5", "--descriptor", huge},
        "clamped to 8191 x 2048"},
       {"screenshots may repeat",
