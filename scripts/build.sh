@@ -4,6 +4,7 @@
 #   test:    Debug with AddressSanitizer and UBSan, tests included, into build/test.
 #   bench:   the release build (same folder) with the benchmarks switched on.
 # JOBS=N sets the number of parallel jobs (default: the machine's cores).
+# A compiler warning fails the build; WERROR=OFF scripts/build.sh ... lets it pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
@@ -17,5 +18,6 @@ case "$kind" in
   bench)   folder=release; args=(-DCMAKE_BUILD_TYPE=Release -DSKYREND_TESTS=OFF -DSKYREND_BENCH=ON) ;;
   *) echo "usage: $0 [release|test|bench]" >&2; exit 2 ;;
 esac
+args+=(-DSKYREND_WERROR="${WERROR:-ON}")
 cmake -S "$root" -B "$root/build/$folder" -G Ninja "${args[@]}" >/dev/null
 cmake --build "$root/build/$folder" --parallel "$jobs"
