@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/GameRoot.h"
+#include "game/flight/FlyingObject.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
@@ -170,7 +171,7 @@ void REDRAW_GAME(GameRoot& g) {
   CREATE_TABLET_CONTROL(g);
 }
 
-void SET_DEFAULT_FIRING(GameRoot& g, rt::DisplayObject& plane, bool on) { (*plane.props())["DEFAULT_FIRING"] = on; }
+void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on) { (*plane.props())["DEFAULT_FIRING"] = on; }
 
 void SET_STAGE_QUALITY(GameRoot& g) { SET_QUALITY(g, ""); }
 

@@ -16,6 +16,7 @@ class DisplayObjectContainer;
 namespace skyrend {
 
 class GameRoot;
+class FlyingObject;
 
 // --- Campaign, screens and editor ---
 void VRK_SPLASH_SCREEN(GameRoot& g, std::function<void()> callback);
@@ -44,7 +45,7 @@ void CREATE_BALLOON_BATTLE_START(GameRoot& g, std::array<std::string_view, 4> ai
 void PRE_RENDER_PACKAGE(GameRoot& g, int package);
 void DESTROY_ALL(GameRoot& g);
 void REDRAW_GAME(GameRoot& g);
-void SET_DEFAULT_FIRING(GameRoot& g, rt::DisplayObject& plane, bool on);
+void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on);
 void SET_STAGE_QUALITY(GameRoot& g);
 
 }  // namespace skyrend
