@@ -180,7 +180,7 @@ TEST_F(Boot, FocusHandlingGivesTheSameStateWhenRunTwice) {
     rt::Handler mainLoop([](rt::Event&) {});
     if (c.situation == Mission) {
       stage().addEventListener(rt::Event::ENTER_FRAME, mainLoop);
-      g->PLAYER = std::make_shared<rt::Sprite>();
+      g->PLAYER = std::make_shared<FlyingObject>();
     }
     if (c.situation == Shop) {
       g->PAUSE = true;
@@ -231,7 +231,7 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
     g->EDITOR_MODE = false;
     g->CINEMATICS_CNT = 12;
     g->DETAIL = "MEDIUM";
-    g->PLAYER = std::make_shared<rt::Sprite>();
+    g->PLAYER = std::make_shared<FlyingObject>();
     if (c.exit == ToMenu) BACK_TO_MENU(*g);
     else BACK_TO_EDITOR(*g);
     step();

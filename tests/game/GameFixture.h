@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameRoot.h"
+#include "game/flight/FlyingObject.h"
 #include "rt/app/Harness.h"
 #include "rt/core/RuntimeOptions.h"
 #include "rt/display/Sprite.h"
@@ -86,9 +87,8 @@ class GameFixture : public ::testing::Test {
     g->addChild(g->CONTAINER);
     g->HUD = std::make_shared<rt::Sprite>();
     g->CONTAINER->addChild(g->HUD);
-    g->PLAYER = std::make_shared<rt::Sprite>();
-    g->PLAYER->setProperty("TURNAMOUNT", 0);
-    g->PLAYER->setProperty("MAXTURNSPEED", 4);
+    g->PLAYER = std::make_shared<FlyingObject>();
+    g->PLAYER->MAXTURNSPEED = 4;
     g->GAMEPLAY = true;
     g->DETAIL = "MEDIUM";
     g->WRAPPER_QUALITY = "LOW";
