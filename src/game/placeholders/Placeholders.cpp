@@ -237,24 +237,10 @@ void PRE_RENDER1(GameRoot&) {}
 void PRE_RENDER2(GameRoot&) {}
 void PRE_RENDER3(GameRoot&) {}
 
-void DESTROY_ALL(GameRoot& g) {
-  if (g.CONTAINER) OBJECTMAN_REMOVE(g.CONTAINER);
-  g.CONTAINER.reset();
-  g.STAGE.reset();
-  g.HUD.reset();
-  g.PLAYER.reset();
-  g.TABLET_CONTROL1.reset();
-  g.TABLET_CONTROL2.reset();
-  ACCELEROMETER_DISABLE(g);
-  g.PAUSE = false;
-}
-
 void REDRAW_GAME(GameRoot& g) {
   rt::SoundMixer::stopAll();
   CREATE_TABLET_CONTROL(g);
 }
-
-void SET_DEFAULT_FIRING(GameRoot&, rt::DisplayObject& plane, bool on) { (*plane.props())["DEFAULT_FIRING"] = on; }
 
 void SET_STAGE_QUALITY(GameRoot& g) { SET_QUALITY(g, ""); }
 
