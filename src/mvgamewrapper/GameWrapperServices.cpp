@@ -12,7 +12,7 @@
 #include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/PlatformComponents.h"
-#include "placeholders/advertising/AdManagers.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/playerservices/NativeExtensions.h"
 #include "placeholders/playerservices/Services.h"
 
@@ -144,7 +144,7 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
       {"requestRewardedVideo", reward("requestRewardedVideo", [](R& m, const A&) { return none([&] { m.requestRewardedVideo(); }); })},
       {"requestRewardedVideoFiltered",
        reward("requestRewardedVideoFiltered",
-              [](R& m, const A& a) { return none([&] { m.requestRewardedVideoFiltered(text(a, 0), arg(a, 1)); }); })},
+              [](R& m, const A& a) { return none([&] { m.requestRewardedVideoFiltered(text(a, 0), text(a, 1)); }); })},
       {"isRewardedVideoAvailable",
        reward("isRewardedVideoAvailable",
               [](R& m, const A& a) {
@@ -153,11 +153,11 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
               })},
       {"isRewardedVideoAvailableFiltered",
        reward("isRewardedVideoAvailableFiltered",
-              [](R& m, const A& a) { return rt::Value(m.isRewardedVideoAvailableFiltered(text(a, 0), arg(a, 1))); })},
+              [](R& m, const A& a) { return rt::Value(m.isRewardedVideoAvailableFiltered(text(a, 0), text(a, 1))); })},
       {"customOptIn", reward("customOptIn", [](R& m, const A& a) { return none([&] { m.customOptIn(arg(a, 0).truthy()); }); })},
       {"customOptInFiltered",
        reward("customOptInFiltered",
-              [](R& m, const A& a) { return none([&] { m.customOptInFiltered(arg(a, 0).truthy(), arg(a, 1)); }); })},
+              [](R& m, const A& a) { return none([&] { m.customOptInFiltered(arg(a, 0).truthy(), text(a, 1)); }); })},
       {"listenForCurrencyEvent",
        reward("listenForCurrencyEvent", [](R& m, const A& a) { return none([&] { m.listenForCurrencyEvent(arg(a, 0)); }); })},
       {"showCurrencyOffer", reward("showCurrencyOffer", [](R& m, const A&) { return none([&] { m.showCurrencyOffer(); }); })},
@@ -252,7 +252,10 @@ void GameWrapper::reportGameState(const std::string& state) {
   if (state == "main_menu" && GameConfig::is("showAdOnMainMenu", "true")) showAdvertisement("main_menu_auto_ad");
   if (state == "game_end" && AdManagerSlots::interstitial) AdManagerSlots::interstitial->gameEnd();
   if (state == "level_end") grantAchievement("level_end");
-  if (ALSettings::has("pellix") && AdManagerSlots::reward) AdManagerSlots::reward->reportGameState(state);
+  if (ALSettings::has("pellix")) {
+    if (auto* mediation = dynamic_cast<advertising::IGameScreenReceiver*>(AdManagerSlots::reward.get()))
+      mediation->reportGameState(state);
+  }
   playerservices::RetentionManager::receiveGameState(state);
   if (AdManagerSlots::interstitial) AdManagerSlots::interstitial->receiveGameState(state);
   OverlayManager::checkOverlaysWithGameLocation(state);

@@ -9,6 +9,7 @@
 #include "mvgamewrapper/MultiAppController.h"
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/SettingsText.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/playerservices/DeviceSharedObject.h"
 #include "placeholders/playerservices/GameServices.h"

@@ -16,6 +16,7 @@
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/MultiAppController.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/playerservices/DeviceSharedObject.h"
 #include "placeholders/playerservices/Services.h"
