@@ -27,7 +27,8 @@ class PlaneBuild : public FlightWorld {
   // The drawing's children that carry the flag.
   int markers(const char* lnk, const char* flag) {
     int n = 0;
-    for (const auto& child : generateMCByString(lnk)->children()) n += child->props()->count(flag) > 0;
+    auto drawing = generateMCByString(lnk);
+    for (const auto& child : drawing->children()) n += child->props()->count(flag) > 0;
     return n;
   }
 };
