@@ -11,8 +11,9 @@
 #include "rt/display/MovieClip.h"
 
 namespace rt {
+class BitmapData;
 class Sound;
-}
+}  // namespace rt
 
 namespace skyrend {
 
@@ -37,6 +38,11 @@ class GameRoot : public rt::MovieClip, public GameState {
   // Sounds made from the catalogue, kept for the run (music and effects apart).
   std::unordered_map<std::string, std::shared_ptr<rt::Sound>> musicCache;
   std::unordered_map<std::string, std::shared_ptr<rt::Sound>> effectCache;
+  // Pictures made once and kept for the run under composed keys, apart from the record so that
+  // no name from data can overwrite state: tinted backgrounds ("DUNKIRK_3_DAWN") and boss-weapon
+  // sprites ("BOSS_MINE11false").
+  std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> tintCache;
+  std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> bossSpriteCache;
 
  private:
   rt::Random* random_;

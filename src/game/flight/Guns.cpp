@@ -168,10 +168,9 @@ void PLAYA_FIRE_ROCKET(GameRoot& g) {
   if (auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get())) FIRE_ROCKET(g, *player);
 }
 
-void SET_DEFAULT_FIRING(GameRoot& g, rt::DisplayObject& plane, bool on) {
-  auto* flying = dynamic_cast<FlyingObject*>(&plane);
-  if (!g.PLAYER || !flying) return;
-  for (auto& mount : flying->GUNS)
+void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on) {
+  if (!g.PLAYER) return;
+  for (auto& mount : plane.GUNS)
     if (mount->DEFAULT_GUN) mount->FIRING = on;
 }
 
