@@ -17,6 +17,8 @@ class Sound;
 
 namespace skyrend {
 
+class SoundMix;
+
 // The number of the last frame of the game object's timeline with that label; 0 when none.
 int standaard_GETFRAMEBYLABEL(const rt::MovieClip& root, std::string_view label);
 
@@ -43,6 +45,8 @@ class GameRoot : public rt::MovieClip, public GameState {
   // sprites ("BOSS_MINE11false").
   std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> tintCache;
   std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> bossSpriteCache;
+  // The level's sound mix with its loop channels by key (flight/SoundMix.h), made on first use.
+  std::shared_ptr<SoundMix> soundMix;
 
  private:
   rt::Random* random_;

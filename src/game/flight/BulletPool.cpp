@@ -9,6 +9,8 @@
 #include "game/flight/HitTests.h"
 #include "game/flight/PlayLevel.h"
 #include "game/Routines.h"
+#include "game/flight/Effects.h"
+#include "game/flight/SoundMix.h"
 #include "game/placeholders/FlightLater.h"
 #include "game/util/Geometry.h"
 #include "rt/display/Bitmap.h"

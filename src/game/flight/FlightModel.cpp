@@ -13,6 +13,8 @@
 #include "game/flight/PlayEnd.h"
 #include "game/flight/PlayTimers.h"
 #include "game/Routines.h"
+#include "game/flight/Effects.h"
+#include "game/flight/SoundMix.h"
 #include "game/placeholders/FlightLater.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Airplanes.h"

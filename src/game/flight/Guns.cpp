@@ -8,6 +8,8 @@
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Pilots.h"
 #include "game/Routines.h"
+#include "game/flight/Effects.h"
+#include "game/flight/SoundMix.h"
 #include "game/placeholders/FlightLater.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Airplanes.h"

@@ -4,6 +4,7 @@
 #include "game/assets/ObjectManager.h"
 #include "game/flight/MainLoop.h"
 #include "game/Routines.h"
+#include "game/flight/SoundMix.h"
 #include "game/placeholders/FlightLater.h"
 #include "game/ui/Buttons.h"
 #include "game/ui/TabletControls.h"

@@ -3,6 +3,7 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Background.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bullet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BulletPool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Effects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlightModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlyingObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GunMount.cpp
@@ -16,5 +17,7 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PlayTimers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropertyKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Radar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SoundMix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Teardown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Wrecks.cpp
 )

@@ -286,8 +286,15 @@
   X(Layer, TURBO)              \
   X(Layer, OUTOFRANGE_MC)
 
+// Effects: the screen shake's strength (none before the first shake of the run) and the HUD's
+// red picture of a hit on the player.
+#define SKYREND_FLIGHT_EFFECT_FIELDS(X) \
+  X(Number, SHAKE_FORCE)                \
+  X(Layer, RED_FLASH_MC)
+
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_VALUE_FIELDS(X)        \
+  SKYREND_FLIGHT_EFFECT_FIELDS(X) \
   SKYREND_OBJECT_FIELDS(X)       \
   SKYREND_FLIGHT_LEVEL_FIELDS(X) \
   SKYREND_FLIGHT_PICTURE_FIELDS(X)
