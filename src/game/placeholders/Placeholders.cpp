@@ -8,6 +8,8 @@
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
+#include "game/flight/FlyingObject.h"
+#include "game/flight/PreRender.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
@@ -37,19 +39,6 @@ std::shared_ptr<rt::DisplayObjectContainer> ensureLayer(GameRoot& g, field::Laye
   return layer;
 }
 
-// The pre-render pass: one work item a frame, then the title screen.
-void preRenderFrame(void* context, rt::Event&) {
-  GameRoot& g = *static_cast<GameRoot*>(context);
-  if (g.PRE_RENDER_PACKAGES && g.PRE_RENDER_SEQ < int(g.PRE_RENDER_PACKAGES->size())) {
-    g.PRE_RENDER_PACKAGES->at(std::size_t(g.PRE_RENDER_SEQ++)).asFn()({});
-    return;
-  }
-  if (rt::Stage* stage = g.stage()) stage->removeEventListener(rt::Event::ENTER_FRAME, rt::Handler(&preRenderFrame, &g));
-  SET_stageWidthHeight(g);
-  SET_QUALITY(g, "HIGH");
-  TITLE_SCREEN(g);
-}
-
 void advanceCampaign(GameRoot& g) {
   g.CINEMATICS_CNT += 1;
   CINEMATICS(g);
@@ -60,7 +49,7 @@ void advanceCampaign(GameRoot& g) {
 void VRK_SPLASH_SCREEN(GameRoot&, std::function<void()> proceed) { proceed(); }
 
 void START_GAME(GameRoot& g) {
-  if (rt::Stage* stage = g.stage()) stage->addEventListener(rt::Event::ENTER_FRAME, rt::Handler(&preRenderFrame, &g));
+  if (rt::Stage* stage = g.stage()) stage->addEventListener(rt::Event::ENTER_FRAME, preRenderHandler(g));
 }
 
 void TITLE_SCREEN(GameRoot& g) {
@@ -233,9 +222,6 @@ void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view aircraft1, std::string_
   CREATE_LEVEL(g, "_BALLOON", withStory);
 }
 
-void PRE_RENDER1(GameRoot&) {}
-void PRE_RENDER2(GameRoot&) {}
-void PRE_RENDER3(GameRoot&) {}
 
 void REDRAW_GAME(GameRoot& g) {
   rt::SoundMixer::stopAll();
