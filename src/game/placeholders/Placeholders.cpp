@@ -8,7 +8,6 @@
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
-#include "game/flight/FlyingObject.h"
 #include "game/flight/PreRender.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
@@ -222,24 +221,11 @@ void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view aircraft1, std::string_
   CREATE_LEVEL(g, "_BALLOON", withStory);
 }
 
-void DESTROY_ALL(GameRoot& g) {
-  if (g.CONTAINER) OBJECTMAN_REMOVE(g.CONTAINER);
-  g.CONTAINER.reset();
-  g.STAGE.reset();
-  g.HUD.reset();
-  g.PLAYER.reset();
-  g.TABLET_CONTROL1.reset();
-  g.TABLET_CONTROL2.reset();
-  ACCELEROMETER_DISABLE(g);
-  g.PAUSE = false;
-}
 
 void REDRAW_GAME(GameRoot& g) {
   rt::SoundMixer::stopAll();
   CREATE_TABLET_CONTROL(g);
 }
-
-void SET_DEFAULT_FIRING(GameRoot&, FlyingObject& plane, bool on) { (*plane.props())["DEFAULT_FIRING"] = on; }
 
 void SET_STAGE_QUALITY(GameRoot& g) { SET_QUALITY(g, ""); }
 

@@ -273,6 +273,19 @@
   X(Picture, BUY_POWERUPS_BUTTON_B_BITMAP)    \
   X(Picture, CROSSHAIR)
 
+// Play: the camera's memory of the player, the frame's indicator choice, the tow cable and the
+// play banners.
+#define SKYREND_PLAY_FIELDS(X) \
+  X(Number, PLAYER_LAST_X)     \
+  X(Number, PLAYER_LAST_Y)     \
+  X(Number, PLAYER_LAST_ROT)   \
+  X(Any, INDICATOR_OBJECT)     \
+  X(Number, INDICATOR_DIST)    \
+  X(Bool, NO_INDICATOR)        \
+  X(Any, TOWCABLE)             \
+  X(Layer, TURBO)              \
+  X(Layer, OUTOFRANGE_MC)
+
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_VALUE_FIELDS(X)        \
   SKYREND_OBJECT_FIELDS(X)       \
@@ -290,4 +303,5 @@
   SKYREND_CONSTANT_FIELDS(X)    \
   SKYREND_EDITOR_FIELDS(X)      \
   SKYREND_TABLE_FIELDS(X)       \
-  SKYREND_SWITCH_FIELDS(X)
+  SKYREND_SWITCH_FIELDS(X)      \
+  SKYREND_PLAY_FIELDS(X)

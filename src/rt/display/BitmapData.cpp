@@ -89,6 +89,13 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
   return unpremultiply(row(y)[x]);
 }
 
+bool BitmapData::isTransparentAt(int x, int y) const {
+  check();
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return true;
+  surface_.flush();
+  return (row(y)[x] >> 24) == 0;
+}
+
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
   check();
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;

@@ -38,6 +38,8 @@ class BitmapData : public Object {
   // Reading outside the image gives 0; writing outside is ignored.
   std::uint32_t getPixel(int x, int y) const;    // 0xRRGGBB
   std::uint32_t getPixel32(int x, int y) const;  // 0xAARRGGBB
+  // True outside the image and where the pixel's alpha is 0.
+  bool isTransparentAt(int x, int y) const;
   void setPixel(int x, int y, std::uint32_t rgb);  // keeps the pixel's alpha
   void setPixel32(int x, int y, std::uint32_t argb);
   void fillRect(const Rectangle& rect, std::uint32_t argb);
