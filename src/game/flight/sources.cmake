@@ -9,6 +9,8 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/GunMount.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Guns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HitTests.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelBuild.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelGoals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Pilots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaneBuild.cpp

@@ -8,7 +8,6 @@
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
-#include "game/flight/FlyingObject.h"
 #include "game/flight/PreRender.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
@@ -181,6 +180,7 @@ void DRAW_STORYTELLER(GameRoot& g, bool) {
 
 void REMOVE_STORYTELLER(GameRoot& g) {
   g.GAMEPLAY = true;
+  CREATE_TABLET_CONTROL(g);
   SHOW_MISSION_MESSAGE(g);
   if (!g.END_LEVEL_WHEN_STORYTELLER_CLOSES) return;
   g.END_LEVEL_WHEN_STORYTELLER_CLOSES = false;
@@ -194,40 +194,9 @@ void EDITOR_CONTROLS(GameRoot&) {}
 
 void EDITOR_SLIDEOUT(GameRoot&, rt::DisplayObjectContainer& panel) { panel.setX(-panel.width()); }
 
-void CREATE_LEVEL(GameRoot& g, std::string_view levelId, bool, std::string_view postMission) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = std::string(levelId);
-    return;
-  }
-  g.CURRENT_LEVEL = std::string(levelId);
-  g.POST_MISSION = std::string(postMission);
-  if (!g.missionTable(levelId)) g.setMissionTable(levelId, rt::makeList({defaultMissionHeader()}));
-  GAME_LOG(g, "level " + std::string(levelId) + " cannot be flown yet");
-}
-
-void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view aircraft1, std::string_view playerAircraft,
-                           std::string_view aircraft3, std::string_view aircraft4, std::string_view location,
-                           std::string_view, std::string_view, std::string_view story, bool withStory) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = "_BALLOON";
-    auto table = rt::makeList({rt::makeList({location})});
-    for (auto [lnk, controller] : {std::pair{aircraft1, "COMPUTER"}, {playerAircraft, "PLAYER"},
-                                   {aircraft3, "COMPUTER"}, {aircraft4, "COMPUTER"}})
-      table->push_back(rt::makeList({lnk, controller, 0, 10}));
-    g.setMissionTable("_BALLOON", table);
-    return;
-  }
-  g.BALLOON_BATTLE = true;
-  g.set("STORY_BALLOON", story);
-  CREATE_LEVEL(g, "_BALLOON", withStory);
-}
-
-
 void REDRAW_GAME(GameRoot& g) {
   rt::SoundMixer::stopAll();
   CREATE_TABLET_CONTROL(g);
 }
-
-void SET_STAGE_QUALITY(GameRoot& g) { SET_QUALITY(g, ""); }
 
 }  // namespace skyrend
