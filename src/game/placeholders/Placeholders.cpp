@@ -8,6 +8,7 @@
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
+#include "game/flight/PreRender.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
@@ -37,19 +38,6 @@ std::shared_ptr<rt::DisplayObjectContainer> ensureLayer(GameRoot& g, field::Laye
   return layer;
 }
 
-// The pre-render pass: one work item a frame, then the title screen.
-void preRenderFrame(void* context, rt::Event&) {
-  GameRoot& g = *static_cast<GameRoot*>(context);
-  if (g.PRE_RENDER_PACKAGES && g.PRE_RENDER_SEQ < int(g.PRE_RENDER_PACKAGES->size())) {
-    g.PRE_RENDER_PACKAGES->at(std::size_t(g.PRE_RENDER_SEQ++)).asFn()({});
-    return;
-  }
-  if (rt::Stage* stage = g.stage()) stage->removeEventListener(rt::Event::ENTER_FRAME, rt::Handler(&preRenderFrame, &g));
-  SET_stageWidthHeight(g);
-  SET_QUALITY(g, "HIGH");
-  TITLE_SCREEN(g);
-}
-
 void advanceCampaign(GameRoot& g) {
   g.CINEMATICS_CNT += 1;
   CINEMATICS(g);
@@ -60,7 +48,7 @@ void advanceCampaign(GameRoot& g) {
 void VRK_SPLASH_SCREEN(GameRoot&, std::function<void()> proceed) { proceed(); }
 
 void START_GAME(GameRoot& g) {
-  if (rt::Stage* stage = g.stage()) stage->addEventListener(rt::Event::ENTER_FRAME, rt::Handler(&preRenderFrame, &g));
+  if (rt::Stage* stage = g.stage()) stage->addEventListener(rt::Event::ENTER_FRAME, preRenderHandler(g));
 }
 
 void TITLE_SCREEN(GameRoot& g) {
@@ -192,6 +180,7 @@ void DRAW_STORYTELLER(GameRoot& g, bool) {
 
 void REMOVE_STORYTELLER(GameRoot& g) {
   g.GAMEPLAY = true;
+  CREATE_TABLET_CONTROL(g);
   SHOW_MISSION_MESSAGE(g);
   if (!g.END_LEVEL_WHEN_STORYTELLER_CLOSES) return;
   g.END_LEVEL_WHEN_STORYTELLER_CLOSES = false;
@@ -205,43 +194,9 @@ void EDITOR_CONTROLS(GameRoot&) {}
 
 void EDITOR_SLIDEOUT(GameRoot&, rt::DisplayObjectContainer& panel) { panel.setX(-panel.width()); }
 
-void CREATE_LEVEL(GameRoot& g, std::string_view levelId, bool, std::string_view postMission) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = std::string(levelId);
-    return;
-  }
-  g.CURRENT_LEVEL = std::string(levelId);
-  g.POST_MISSION = std::string(postMission);
-  if (!g.missionTable(levelId)) g.setMissionTable(levelId, rt::makeList({defaultMissionHeader()}));
-  GAME_LOG(g, "level " + std::string(levelId) + " cannot be flown yet");
-}
-
-void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view aircraft1, std::string_view playerAircraft,
-                           std::string_view aircraft3, std::string_view aircraft4, std::string_view location,
-                           std::string_view, std::string_view, std::string_view story, bool withStory) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = "_BALLOON";
-    auto table = rt::makeList({rt::makeList({location})});
-    for (auto [lnk, controller] : {std::pair{aircraft1, "COMPUTER"}, {playerAircraft, "PLAYER"},
-                                   {aircraft3, "COMPUTER"}, {aircraft4, "COMPUTER"}})
-      table->push_back(rt::makeList({lnk, controller, 0, 10}));
-    g.setMissionTable("_BALLOON", table);
-    return;
-  }
-  g.BALLOON_BATTLE = true;
-  g.set("STORY_BALLOON", story);
-  CREATE_LEVEL(g, "_BALLOON", withStory);
-}
-
-void PRE_RENDER1(GameRoot&) {}
-void PRE_RENDER2(GameRoot&) {}
-void PRE_RENDER3(GameRoot&) {}
-
 void REDRAW_GAME(GameRoot& g) {
   rt::SoundMixer::stopAll();
   CREATE_TABLET_CONTROL(g);
 }
-
-void SET_STAGE_QUALITY(GameRoot& g) { SET_QUALITY(g, ""); }
 
 }  // namespace skyrend

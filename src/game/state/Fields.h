@@ -230,8 +230,6 @@
   X(ListRef, RUBBLES)                         \
   X(ListRef, PLANE_PARTS)                     \
   X(ListRef, PARACHUTES)                      \
-  X(ListRef, VOLUMES)                         \
-  X(ListRef, LOOPS)                           \
   X(Layer, CRSHAIR)                           \
   X(Number, CREDITS_BACKUP)                   \
   X(Number, TEMP_NO_GUNS)                     \
