@@ -10,7 +10,7 @@
 #include "game/flight/FlyingObject.h"
 #include "game/flight/PlayTimers.h"
 #include "game/flight/Wrecks.h"
-#include "game/placeholders/FlightLater.h"
+#include "game/flight/Hud.h"
 #include "game/util/Geometry.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"

@@ -11,6 +11,7 @@
 #include "game/flight/FlightModel.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Guns.h"
+#include "game/flight/Indicators.h"
 #include "game/flight/Pilots.h"
 #include "game/flight/Radar.h"
 #include "game/Routines.h"

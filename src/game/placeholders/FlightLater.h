@@ -1,6 +1,6 @@
 #pragma once
-// The routines of the flight subsystem that later work builds (tow-pair bosses, HUD indicators,
-// pickups and the shop), as the main loop, the flight model, the
+// The routines of the flight subsystem that later work builds (tow-pair bosses, pickups
+// and the shop), as the main loop, the flight model, the
 // guns and the hit tests call them. FlightLater.cpp stands in for them: each does the least its
 // callers rely on. The work that builds them moves each declaration to its own header and
 // deletes its stand-in.
@@ -17,13 +17,6 @@ namespace skyrend {
 
 class GameRoot;
 class FlyingObject;
-
-// --- HUD indicators ---
-void SET_INDICATOR_OBJ(GameRoot& g, FlyingObject& plane);
-void SET_HEALTH_INDICATOR(GameRoot& g, FlyingObject& plane);
-void SET_INDICATOR(GameRoot& g);
-// Rebuilds the life indicator from the player's health.
-void CREATE_LIFE_HUD(GameRoot& g);
 
 // --- Pickups and the shop ---
 void PICKUPS_MANAGE(GameRoot& g, FlyingObject& pickup, int index);

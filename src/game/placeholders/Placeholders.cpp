@@ -8,6 +8,7 @@
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
+#include "game/flight/MissionBanner.h"
 #include "game/flight/PreRender.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
@@ -173,30 +174,13 @@ void TAKEPHOTO(GameRoot& g) {
   SAVE_GAME(g, false, true);
 }
 
-// Nothing is told, so the storyteller closes at once.
-void DRAW_STORYTELLER(GameRoot& g, bool) {
-  if (!g.EDITOR_MODE) REMOVE_STORYTELLER(g);
+// The message is not shown yet; the phase banner follows at once, as after a shown message.
+void SHOW_MISSION_MESSAGE(GameRoot& g, bool) {
+  g.MISSION_MESSAGE = "";
+  SHOW_MISSION_INFO(g);
 }
-
-void REMOVE_STORYTELLER(GameRoot& g) {
-  g.GAMEPLAY = true;
-  CREATE_TABLET_CONTROL(g);
-  SHOW_MISSION_MESSAGE(g);
-  if (!g.END_LEVEL_WHEN_STORYTELLER_CLOSES) return;
-  g.END_LEVEL_WHEN_STORYTELLER_CLOSES = false;
-  DESTROY_ALL(g);
-  advanceCampaign(g);
-}
-
-void SHOW_MISSION_MESSAGE(GameRoot& g, bool) { g.MISSION_MESSAGE = ""; }
-
-void EDITOR_CONTROLS(GameRoot&) {}
 
 void EDITOR_SLIDEOUT(GameRoot&, rt::DisplayObjectContainer& panel) { panel.setX(-panel.width()); }
 
-void REDRAW_GAME(GameRoot& g) {
-  rt::SoundMixer::stopAll();
-  CREATE_TABLET_CONTROL(g);
-}
 
 }  // namespace skyrend

@@ -284,11 +284,13 @@
   X(Layer, TURBO)              \
   X(Layer, OUTOFRANGE_MC)
 
-// Effects: the screen shake's strength (none before the first shake of the run) and the HUD's
-// red picture of a hit on the player.
+// Effects and HUD: the screen shake's strength (none before the first shake of the run), the
+// HUD's red picture of a hit on the player, the target indicator and the prepared phase banner.
 #define SKYREND_FLIGHT_EFFECT_FIELDS(X) \
   X(Number, SHAKE_FORCE)                \
-  X(Layer, RED_FLASH_MC)
+  X(Layer, RED_FLASH_MC)                \
+  X(Any, INDICATOR)                     \
+  X(Picture, MISSION_INFO_BITMAPDATA)
 
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_VALUE_FIELDS(X)        \
