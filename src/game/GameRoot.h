@@ -11,10 +11,13 @@
 #include "rt/display/MovieClip.h"
 
 namespace rt {
+class BitmapData;
 class Sound;
-}
+}  // namespace rt
 
 namespace skyrend {
+
+class SoundMix;
 
 // The number of the last frame of the game object's timeline with that label; 0 when none.
 int standaard_GETFRAMEBYLABEL(const rt::MovieClip& root, std::string_view label);
@@ -37,6 +40,13 @@ class GameRoot : public rt::MovieClip, public GameState {
   // Sounds made from the catalogue, kept for the run (music and effects apart).
   std::unordered_map<std::string, std::shared_ptr<rt::Sound>> musicCache;
   std::unordered_map<std::string, std::shared_ptr<rt::Sound>> effectCache;
+  // Pictures made once and kept for the run under composed keys, apart from the record so that
+  // no name from data can overwrite state: tinted backgrounds ("DUNKIRK_3_DAWN") and boss-weapon
+  // sprites ("BOSS_MINE11false").
+  std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> tintCache;
+  std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> bossSpriteCache;
+  // The level's sound mix with its loop channels by key (flight/SoundMix.h), made on first use.
+  std::shared_ptr<SoundMix> soundMix;
 
  private:
   rt::Random* random_;

@@ -19,6 +19,7 @@ class TextField;
 
 namespace skyrend {
 
+class FlyingObject;
 class GameRoot;
 
 // --- Campaign, screens and editor: start and title ---
@@ -96,7 +97,7 @@ void DESTROY_ALL(GameRoot& g);
 // The level's stage-resize handler: rebuilds the HUD and its controls.
 void REDRAW_GAME(GameRoot& g);
 // Switches the forward guns of the plane; nothing without a player.
-void SET_DEFAULT_FIRING(GameRoot& g, rt::DisplayObject& plane, bool on);
+void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on);
 // The in-game render quality.
 void SET_STAGE_QUALITY(GameRoot& g);
 

@@ -14,6 +14,9 @@
 namespace skyrend {
 namespace {
 
+// Frames from the set-up step to the title: the pre-render pass takes 85.
+constexpr int kToTitle = 90;
+
 using morvane::mvgameapi::MVGameAPI;
 
 // The host's side as the game sees it: every command and direct call it receives.
@@ -63,7 +66,7 @@ TEST_F(Boot, SetUpRunsOnceOnTheFrameAfterBootWhicheverSideIsReadyFirst) {
     ASSERT_TRUE(g->AIRPLANES);
     EXPECT_EQ(calls("showAdvertisement gameLoad"), 1);
     EXPECT_FALSE(g->bShowAdGameLoad);
-    step(10);
+    step(kToTitle);
     EXPECT_EQ(calls("showAdvertisement gameLoad"), 1);
     EXPECT_TRUE(harness().findByText("SKYREND"));
   }
@@ -94,9 +97,12 @@ TEST_F(Boot, SetUpResetsTheCampaignUntilTheTitleLoadsTheSave) {
   EXPECT_EQ(g->PLANE_INGAME_SCALE, 11);
   EXPECT_EQ(g->PLANE_UNLOCK_SCALE, 5);
   EXPECT_EQ(g->BACKS->size(), 20u);
-  EXPECT_EQ(g->PRE_RENDER_PACKAGES->size(), 3u);
+  // Three picture packages, and the 80 background pairs the pass's first frame has appended.
+  ASSERT_EQ(g->PRE_RENDER_PACKAGES->size(), 83u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(g->PRE_RENDER_PACKAGES->at(i).isFn()) << i;
+  EXPECT_EQ(g->PRE_RENDER_PACKAGES->at(3).toString(), "clouds1.png,DAWN");
   EXPECT_EQ(g->vidBMPData->width(), 384);
-  step(10);
+  step(kToTitle);
   EXPECT_EQ(g->CINEMATICS_CNT, 30);
   EXPECT_EQ(g->CREDITS, 120);
   EXPECT_EQ(rt::Value(g->UNLOCKED_ITEMS).toString(), "FK51,SPITFIRE");
@@ -144,9 +150,9 @@ TEST_F(Boot, TheSetUpStepGivesEveryConstantAndSwitch) {
   EXPECT_FALSE(g->vidBMPData->transparent());
   EXPECT_EQ(g->BMPD->width(), 1024);
   EXPECT_EQ(g->BMPD->height(), 600);
-  for (const auto& item : *g->PRE_RENDER_PACKAGES) {
+  for (std::size_t i = 0; i < 3; ++i) {
     stage().setQualityLevel(rt::StageQuality::Low);
-    item.asFn()({});
+    g->PRE_RENDER_PACKAGES->at(i).asFn()({});
     EXPECT_EQ(stage().qualityLevel(), rt::StageQuality::Best);
   }
 }
@@ -176,11 +182,11 @@ TEST_F(Boot, FocusHandlingGivesTheSameStateWhenRunTwice) {
                         {PlayerSilenced, false, true, false, true}};
   for (const auto& c : cases) {
     boot(true);
-    step(10);
+    step(kToTitle);
     rt::Handler mainLoop([](rt::Event&) {});
     if (c.situation == Mission) {
       stage().addEventListener(rt::Event::ENTER_FRAME, mainLoop);
-      g->PLAYER = std::make_shared<rt::Sprite>();
+      g->PLAYER = std::make_shared<FlyingObject>();
     }
     if (c.situation == Shop) {
       g->PAUSE = true;
@@ -222,7 +228,7 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
                {ToEditor, false, "", Editor}};
   for (const auto& c : cases) {
     boot(true);
-    step(10);
+    step(kToTitle);
     auto music = MUZIEK(*g, "music_lordofthesky.wav", false);
     g->CURRENT_LEVEL = "_EDITOR4";
     g->BALLOON_BATTLE = c.balloon;
@@ -231,7 +237,7 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
     g->EDITOR_MODE = false;
     g->CINEMATICS_CNT = 12;
     g->DETAIL = "MEDIUM";
-    g->PLAYER = std::make_shared<rt::Sprite>();
+    g->PLAYER = std::make_shared<FlyingObject>();
     if (c.exit == ToMenu) BACK_TO_MENU(*g);
     else BACK_TO_EDITOR(*g);
     step();
@@ -252,7 +258,7 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
 
 TEST_F(Boot, TheMoreGamesPageMutesAndItsDismissalUnmutes) {
   boot(true);
-  step(10);
+  step(kToTitle);
   MORE_GAMES_OPEN(*g);
   EXPECT_TRUE(muted());
   EXPECT_EQ(calls("command mvRequestShowMoreGames"), 1);

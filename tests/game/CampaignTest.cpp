@@ -3,6 +3,7 @@
 #include "game/Routines.h"
 
 #include "GameFixture.h"
+#include "game/setup/Setup.h"
 #include "game/tables/Airplanes.h"
 #include "game/tables/Missions.h"
 #include "game/tables/Stories.h"
@@ -200,6 +201,9 @@ TEST_F(Campaign, TheBalloonStepLeavesItsMarkerAndTheStandByTable) {
 }
 
 TEST_F(Campaign, StepsGiveTheirArgumentsToTheLevelBuild) {
+  // A real level build: the set-up's constants and the pictures of the three drawing packages.
+  GAME_SETUP(*g);
+  for (std::size_t i = 0; i < 3; ++i) g->PRE_RENDER_PACKAGES->at(i).asFn()({});
   g->CINEMATICS_CNT = 36;
   g->CINEMATS->at(36).asFn()({});
   EXPECT_EQ(g->CURRENT_LEVEL, "23");

@@ -10,53 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameRoot.h"
-#include "rt/app/Harness.h"
-#include "rt/core/RuntimeOptions.h"
+#include "GameWorld.h"
+#include "game/flight/FlyingObject.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
-#include "rt/module/ClassRegistry.h"
-#include "rt/module/ModuleContext.h"
 
 namespace skyrend {
-
-// One run of the game: a load, a harness and the game object. A second world on the same
-// storage directory is the game started again.
-class GameWorld {
- public:
-  GameWorld(int width, int height, const std::filesystem::path& storage, bool boots = false)
-      : domain_(std::make_shared<rt::CodeDomain>("game")),
-        context_(domain_, std::make_shared<rt::ClassRegistry>(), "game"),
-        scope_(domain_),
-        harness_(options(width, height, storage)) {
-    g = std::make_shared<GameRoot>();
-    if (!boots) {
-      g->addFrameScript(0, {});
-      g->addFrameScript(1, {});
-      g->stop();
-    }
-    harness_.stage().addChild(g);
-  }
-  // The host's unload: the game goes with everything its load made.
-  ~GameWorld() {
-    if (g->parent()) g->parent()->removeChild(g);
-    domain_->unload();
-  }
-
-  rt::Harness& harness() { return harness_; }
-  std::shared_ptr<GameRoot> g;
-
- private:
-  static rt::HarnessOptions options(int width, int height, const std::filesystem::path& storage) {
-    rt::runtimeOptions().storageDir = storage.string();
-    return {.width = width, .height = height, .seed = 7};
-  }
-
-  std::shared_ptr<rt::CodeDomain> domain_;
-  rt::ModuleContext context_;
-  rt::CodeDomain::Scope scope_;
-  rt::Harness harness_;
-};
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -86,9 +45,8 @@ class GameFixture : public ::testing::Test {
     g->addChild(g->CONTAINER);
     g->HUD = std::make_shared<rt::Sprite>();
     g->CONTAINER->addChild(g->HUD);
-    g->PLAYER = std::make_shared<rt::Sprite>();
-    g->PLAYER->setProperty("TURNAMOUNT", 0);
-    g->PLAYER->setProperty("MAXTURNSPEED", 4);
+    g->PLAYER = std::make_shared<FlyingObject>();
+    g->PLAYER->MAXTURNSPEED = 4;
     g->GAMEPLAY = true;
     g->DETAIL = "MEDIUM";
     g->WRAPPER_QUALITY = "LOW";

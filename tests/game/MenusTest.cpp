@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "game/flight/GunMount.h"
 #include "game/boot/Boot.h"
 #include "game/boot/SaveData.h"
 #include "game/ui/Dialogs.h"
@@ -337,8 +338,13 @@ TEST_F(TouchControls, TiltModeBuildsOnlyTheFireAreaAndOnlyWithADefaultGun) {
   EXPECT_FALSE(g->TABLET_CONTROL2);
   EXPECT_EQ(g->TABLET_CONTROL1->y(), 300);
   EXPECT_NEAR(g->TABLET_CONTROL1->width(), 307.2, 0.01);
+  auto forwardGun = std::make_shared<GunMount>();
+  forwardGun->DEFAULT_GUN = true;
+  g->PLAYER->GUNS.push_back(forwardGun);
   touch(g->TABLET_CONTROL1, rt::TouchEvent::TOUCH_BEGIN);
-  EXPECT_EQ(g->PLAYER->getProperty("DEFAULT_FIRING"), rt::Value(true));
+  EXPECT_TRUE(forwardGun->FIRING);
+  touch(g->TABLET_CONTROL1, rt::TouchEvent::TOUCH_END);
+  EXPECT_FALSE(forwardGun->FIRING);
 }
 
 TEST_F(TouchControls, NothingIsBuiltInTheEditor) {

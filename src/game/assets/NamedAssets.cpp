@@ -25,15 +25,6 @@ AssetKind kindOf(std::string_view name) {
   return *kind;
 }
 
-std::shared_ptr<rt::BitmapData> drawn(rt::DisplayObject& drawing, int width, int height, double scale) {
-  auto picture = std::make_shared<rt::BitmapData>(std::max(width, 1), std::max(height, 1), true, 0);
-  rt::Matrix m;
-  m.a = scale;
-  m.d = scale;
-  picture->draw(drawing, m, nullptr, rt::BlendMode::Normal, nullptr, true);
-  return picture;
-}
-
 std::shared_ptr<rt::DisplayObjectContainer> holding(std::shared_ptr<rt::BitmapData> picture) {
   auto container = std::make_shared<rt::Sprite>();
   auto bitmap = std::make_shared<rt::Bitmap>(std::move(picture));
@@ -42,7 +33,21 @@ std::shared_ptr<rt::DisplayObjectContainer> holding(std::shared_ptr<rt::BitmapDa
   return container;
 }
 
+std::shared_ptr<rt::BitmapData> drawn(rt::DisplayObject& drawing, int width, int height, double scale) {
+  return drawnBitmap(drawing, width, height, scale, scale);
+}
+
 }  // namespace
+
+std::shared_ptr<rt::BitmapData> drawnBitmap(rt::DisplayObject& drawing, int width, int height, double scaleX,
+                                            double scaleY) {
+  auto picture = std::make_shared<rt::BitmapData>(std::max(width, 1), std::max(height, 1), true, 0);
+  rt::Matrix m;
+  m.a = scaleX;
+  m.d = scaleY;
+  picture->draw(drawing, m, nullptr, rt::BlendMode::Normal, nullptr, true);
+  return picture;
+}
 
 std::shared_ptr<rt::DisplayObjectContainer> generateMCByString(std::string_view name) {
   if (kindOf(name) != AssetKind::Drawing) return nullptr;

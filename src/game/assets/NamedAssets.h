@@ -6,6 +6,7 @@
 
 namespace rt {
 class BitmapData;
+class DisplayObject;
 class DisplayObjectContainer;
 class Sound;
 }  // namespace rt
@@ -17,6 +18,10 @@ class GameState;
 std::shared_ptr<rt::DisplayObjectContainer> generateMCByString(std::string_view name);
 std::shared_ptr<rt::BitmapData> generateBMPByString(std::string_view name);
 std::shared_ptr<rt::Sound> generateSNDByString(std::string_view name);
+// The drawing scaled by (scaleX, scaleY) from its origin, drawn smoothed into a new transparent
+// picture of width x height px (at least 1 x 1).
+std::shared_ptr<rt::BitmapData> drawnBitmap(rt::DisplayObject& drawing, int width, int height, double scaleX,
+                                            double scaleY);
 // The drawing drawn smoothed at its origin into a transparent picture of its whole-pixel size.
 std::shared_ptr<rt::BitmapData> createBitmapDataFromClip(std::string_view name);
 

@@ -191,6 +191,20 @@ Pcm metalHit(std::uint32_t seed) {
   return pcm;
 }
 
+// A bullet striking: a sharp tick of noise over a short metallic ring; `variant` 1..6 changes
+// the ring's pitch and length so that a burst of hits does not sound like one sample repeated.
+Pcm bulletImpact(int variant, std::uint32_t seed) {
+  const double seconds = 0.12 + 0.02 * variant;
+  Pcm pcm(framesOf(seconds), 1);
+  addNoiseBurst(pcm, 0, 0.03, 6000, 90, 1.0f, seed);
+  const double ring = 1500 + 260 * variant;
+  addDecayingTone(pcm, 0, ring, seconds, 28, 0.35f);
+  addDecayingTone(pcm, 0, ring * 1.63, seconds, 36, 0.2f);
+  pcm.normalise(0.7f);
+  pcm.fadeEdges(1);
+  return pcm;
+}
+
 // A siren rising and falling once per two seconds; the sweep is a whole cycle of the loop.
 Pcm siren() {
   const int n = framesOf(2.0);
@@ -322,6 +336,9 @@ Pcm cameraFlash(std::uint32_t seed) {
 
 using Recipe = std::function<Pcm()>;
 
+constexpr std::string_view kImpactNames[] = {"bullet_impact1.wav", "bullet_impact2.wav", "bullet_impact3.wav",
+                                             "bullet_impact4.wav", "bullet_impact5.wav", "bullet_impact6.wav"};
+
 struct Entry {
   SoundInfo info;
   Recipe make;
@@ -362,6 +379,9 @@ std::vector<Entry> buildEntries() {
   e.push_back({{"rocket2.wav", true}, [] { return rocketMotor(seedOf("rocket2")); }});
   e.push_back({{"forcefield.wav", true}, [] { return forceField(); }});
   e.push_back({{"damage.wav", false}, [] { return metalHit(seedOf("damage")); }});
+  for (int k = 1; k <= 6; ++k) {
+    e.push_back({{kImpactNames[k - 1], false}, [k] { return bulletImpact(k, seedOf(kImpactNames[k - 1])); }});
+  }
   e.push_back({{"alarm1.wav", true}, [] { return siren(); }});
   e.push_back({{"alarm2.wav", true}, [] { return klaxon(); }});
   e.push_back({{"button_action.wav", false},

@@ -8,6 +8,8 @@
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
+#include "game/flight/MissionBanner.h"
+#include "game/flight/PreRender.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
@@ -37,19 +39,6 @@ std::shared_ptr<rt::DisplayObjectContainer> ensureLayer(GameRoot& g, field::Laye
   return layer;
 }
 
-// The pre-render pass: one work item a frame, then the title screen.
-void preRenderFrame(void* context, rt::Event&) {
-  GameRoot& g = *static_cast<GameRoot*>(context);
-  if (g.PRE_RENDER_PACKAGES && g.PRE_RENDER_SEQ < int(g.PRE_RENDER_PACKAGES->size())) {
-    g.PRE_RENDER_PACKAGES->at(std::size_t(g.PRE_RENDER_SEQ++)).asFn()({});
-    return;
-  }
-  if (rt::Stage* stage = g.stage()) stage->removeEventListener(rt::Event::ENTER_FRAME, rt::Handler(&preRenderFrame, &g));
-  SET_stageWidthHeight(g);
-  SET_QUALITY(g, "HIGH");
-  TITLE_SCREEN(g);
-}
-
 void advanceCampaign(GameRoot& g) {
   g.CINEMATICS_CNT += 1;
   CINEMATICS(g);
@@ -60,7 +49,7 @@ void advanceCampaign(GameRoot& g) {
 void VRK_SPLASH_SCREEN(GameRoot&, std::function<void()> proceed) { proceed(); }
 
 void START_GAME(GameRoot& g) {
-  if (rt::Stage* stage = g.stage()) stage->addEventListener(rt::Event::ENTER_FRAME, rt::Handler(&preRenderFrame, &g));
+  if (rt::Stage* stage = g.stage()) stage->addEventListener(rt::Event::ENTER_FRAME, preRenderHandler(g));
 }
 
 void TITLE_SCREEN(GameRoot& g) {
@@ -185,77 +174,13 @@ void TAKEPHOTO(GameRoot& g) {
   SAVE_GAME(g, false, true);
 }
 
-// Nothing is told, so the storyteller closes at once.
-void DRAW_STORYTELLER(GameRoot& g, bool) {
-  if (!g.EDITOR_MODE) REMOVE_STORYTELLER(g);
+// The message is not shown yet; the phase banner follows at once, as after a shown message.
+void SHOW_MISSION_MESSAGE(GameRoot& g, bool) {
+  g.MISSION_MESSAGE = "";
+  SHOW_MISSION_INFO(g);
 }
-
-void REMOVE_STORYTELLER(GameRoot& g) {
-  g.GAMEPLAY = true;
-  SHOW_MISSION_MESSAGE(g);
-  if (!g.END_LEVEL_WHEN_STORYTELLER_CLOSES) return;
-  g.END_LEVEL_WHEN_STORYTELLER_CLOSES = false;
-  DESTROY_ALL(g);
-  advanceCampaign(g);
-}
-
-void SHOW_MISSION_MESSAGE(GameRoot& g, bool) { g.MISSION_MESSAGE = ""; }
-
-void EDITOR_CONTROLS(GameRoot&) {}
 
 void EDITOR_SLIDEOUT(GameRoot&, rt::DisplayObjectContainer& panel) { panel.setX(-panel.width()); }
 
-void CREATE_LEVEL(GameRoot& g, std::string_view levelId, bool, std::string_view postMission) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = std::string(levelId);
-    return;
-  }
-  g.CURRENT_LEVEL = std::string(levelId);
-  g.POST_MISSION = std::string(postMission);
-  if (!g.missionTable(levelId)) g.setMissionTable(levelId, rt::makeList({defaultMissionHeader()}));
-  GAME_LOG(g, "level " + std::string(levelId) + " cannot be flown yet");
-}
-
-void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view aircraft1, std::string_view playerAircraft,
-                           std::string_view aircraft3, std::string_view aircraft4, std::string_view location,
-                           std::string_view, std::string_view, std::string_view story, bool withStory) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = "_BALLOON";
-    auto table = rt::makeList({rt::makeList({location})});
-    for (auto [lnk, controller] : {std::pair{aircraft1, "COMPUTER"}, {playerAircraft, "PLAYER"},
-                                   {aircraft3, "COMPUTER"}, {aircraft4, "COMPUTER"}})
-      table->push_back(rt::makeList({lnk, controller, 0, 10}));
-    g.setMissionTable("_BALLOON", table);
-    return;
-  }
-  g.BALLOON_BATTLE = true;
-  g.set("STORY_BALLOON", story);
-  CREATE_LEVEL(g, "_BALLOON", withStory);
-}
-
-void PRE_RENDER1(GameRoot&) {}
-void PRE_RENDER2(GameRoot&) {}
-void PRE_RENDER3(GameRoot&) {}
-
-void DESTROY_ALL(GameRoot& g) {
-  if (g.CONTAINER) OBJECTMAN_REMOVE(g.CONTAINER);
-  g.CONTAINER.reset();
-  g.STAGE.reset();
-  g.HUD.reset();
-  g.PLAYER.reset();
-  g.TABLET_CONTROL1.reset();
-  g.TABLET_CONTROL2.reset();
-  ACCELEROMETER_DISABLE(g);
-  g.PAUSE = false;
-}
-
-void REDRAW_GAME(GameRoot& g) {
-  rt::SoundMixer::stopAll();
-  CREATE_TABLET_CONTROL(g);
-}
-
-void SET_DEFAULT_FIRING(GameRoot&, rt::DisplayObject& plane, bool on) { (*plane.props())["DEFAULT_FIRING"] = on; }
-
-void SET_STAGE_QUALITY(GameRoot& g) { SET_QUALITY(g, ""); }
 
 }  // namespace skyrend

@@ -20,6 +20,10 @@ class Bitmap;
 class SoundChannel;
 }  // namespace rt
 
+namespace skyrend {
+class FlyingObject;
+}
+
 namespace skyrend::field {
 
 using Bool = bool;
@@ -37,6 +41,7 @@ using Layer = Ref<rt::DisplayObjectContainer>;
 using Picture = Ref<rt::BitmapData>;
 using Bitmap = Ref<rt::Bitmap>;
 using Channel = Ref<rt::SoundChannel>;
+using Flying = Ref<FlyingObject>;
 
 template <class T>
 T emptyValue() {

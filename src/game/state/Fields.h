@@ -193,7 +193,7 @@
   X(Layer, MUTE_BUTTON)                           \
   X(Layer, TABLET_CONTROL1)                       \
   X(Layer, TABLET_CONTROL2)                       \
-  X(Layer, PLAYER)                                \
+  X(Flying, PLAYER)                               \
   X(Layer, PRE_RENDER_SCREEN_MC)                  \
   X(Layer, PAUSE_MC)                              \
   X(Layer, PAUSE_MEN)                             \
@@ -221,9 +221,83 @@
   X(Bitmap, vidBMP)                               \
   X(Bitmap, BMPBitmap)
 
-#define SKYREND_ALL_FIELDS(X) \
-  SKYREND_VALUE_FIELDS(X)     \
-  SKYREND_OBJECT_FIELDS(X)
+// Flight: the level's lists, layers and counters set by the level build.
+#define SKYREND_FLIGHT_LEVEL_FIELDS(X)        \
+  X(ListRef, BULLETS)                         \
+  X(ListRef, SMOKES)                          \
+  X(ListRef, EXPLOSIONS)                      \
+  X(ListRef, FIRES)                           \
+  X(ListRef, RUBBLES)                         \
+  X(ListRef, PLANE_PARTS)                     \
+  X(ListRef, PARACHUTES)                      \
+  X(Layer, CRSHAIR)                           \
+  X(Number, CREDITS_BACKUP)                   \
+  X(Number, TEMP_NO_GUNS)                     \
+  X(Number, SHAKE_CNT)                        \
+  X(Number, SHAKE_COUNT)                      \
+  X(Bool, DO_SHAKE_LITTLE)                    \
+  X(Number, RADARLENGTH)                      \
+  X(Number, DEPLOYEE_MAXLIFE)                 \
+  X(Bool, PLANE_IS_DAMAGED_AT_START)          \
+  X(Bool, PLANE_IS_HEAVILY_DAMAGED_AT_START)
+
+// Flight: the pictures of the start-up pre-render pass (the families read by a composed name,
+// "PICKUP_INFO_BMP_" + kind, "PICKUP_DOT_BMP_" + kind and "LIFEHUD" + n, are dynamic).
+#define SKYREND_FLIGHT_PICTURE_FIELDS(X)      \
+  X(Picture, SKIP_TUTORIAL_BUTTON)            \
+  X(Picture, RADAR_BMP)                       \
+  X(Picture, CROSSHAIR_DOT_BMP)               \
+  X(Picture, BULLET_BitmapData)               \
+  X(Picture, EXPLOSION_DATA)                  \
+  X(Picture, FIRE_DATA)                       \
+  X(Picture, SMOKE_W_DATA)                    \
+  X(Picture, SMOKE_B_DATA)                    \
+  X(Picture, RADAR_DOT_RO)                    \
+  X(Picture, RADAR_DOT_GR)                    \
+  X(Picture, RADAR_DOT_GE)                    \
+  X(Picture, RADAR_DOT_WH)                    \
+  X(Picture, ROCKET_MC_BITMAPDATA)            \
+  X(Picture, RADAR_DOT_PU_AG)                 \
+  X(Picture, RADAR_DOT_PU_LI)                 \
+  X(Picture, RADAR_DOT_PU_PO)                 \
+  X(Picture, RADAR_DOT_PU_SP)                 \
+  X(Picture, RADAR_DOT_PU_ST)                 \
+  X(Picture, RADAR_DOT_PU_CR)                 \
+  X(Picture, RADAR_DOT_PU_BU)                 \
+  X(Picture, TURBO_BMP)                       \
+  X(Picture, OUTOFRANGE_BMP)                  \
+  X(Picture, PARACHUTE_BMP)                   \
+  X(Picture, BUY_POWERUPS_BUTTON_BITMAP)      \
+  X(Picture, BUY_POWERUPS_BUTTON_B_BITMAP)    \
+  X(Picture, CROSSHAIR)
+
+// Play: the camera's memory of the player, the frame's indicator choice, the tow cable and the
+// play banners.
+#define SKYREND_PLAY_FIELDS(X) \
+  X(Number, PLAYER_LAST_X)     \
+  X(Number, PLAYER_LAST_Y)     \
+  X(Number, PLAYER_LAST_ROT)   \
+  X(Any, INDICATOR_OBJECT)     \
+  X(Number, INDICATOR_DIST)    \
+  X(Bool, NO_INDICATOR)        \
+  X(Any, TOWCABLE)             \
+  X(Layer, TURBO)              \
+  X(Layer, OUTOFRANGE_MC)
+
+// Effects and HUD: the screen shake's strength (none before the first shake of the run), the
+// HUD's red picture of a hit on the player, the target indicator and the prepared phase banner.
+#define SKYREND_FLIGHT_EFFECT_FIELDS(X) \
+  X(Number, SHAKE_FORCE)                \
+  X(Layer, RED_FLASH_MC)                \
+  X(Any, INDICATOR)                     \
+  X(Picture, MISSION_INFO_BITMAPDATA)
+
+#define SKYREND_ALL_FIELDS(X)    \
+  SKYREND_VALUE_FIELDS(X)        \
+  SKYREND_FLIGHT_EFFECT_FIELDS(X) \
+  SKYREND_OBJECT_FIELDS(X)       \
+  SKYREND_FLIGHT_LEVEL_FIELDS(X) \
+  SKYREND_FLIGHT_PICTURE_FIELDS(X)
 
 #define SKYREND_VALUE_FIELDS(X) \
   SKYREND_SCREEN_FIELDS(X)      \
@@ -236,4 +310,5 @@
   SKYREND_CONSTANT_FIELDS(X)    \
   SKYREND_EDITOR_FIELDS(X)      \
   SKYREND_TABLE_FIELDS(X)       \
-  SKYREND_SWITCH_FIELDS(X)
+  SKYREND_SWITCH_FIELDS(X)      \
+  SKYREND_PLAY_FIELDS(X)

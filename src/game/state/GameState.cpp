@@ -1,5 +1,6 @@
 #include "game/state/GameState.h"
 
+#include "game/flight/FlyingObject.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/DisplayObjectContainer.h"

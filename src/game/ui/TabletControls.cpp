@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/GameRoot.h"
+#include "game/flight/FlyingObject.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/Routines.h"

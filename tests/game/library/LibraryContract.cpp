@@ -89,6 +89,7 @@ std::vector<Name> build() {
     add(std::string(engine) + ".wav", AssetKind::Sound);
     add(std::string(engine) + "_cpu.wav", AssetKind::Sound);
   }
+  for (int k = 1; k <= 6; ++k) add("bullet_impact" + std::to_string(k) + ".wav", AssetKind::Sound);
   for (std::string_view gun : {"gun_light1", "gun_light2", "gun_medium2", "gun_heavy1", "gun_heavy2"})
     add(std::string(gun) + ".wav", AssetKind::Sound);
   add("LESSON1", AssetKind::Drawing);
