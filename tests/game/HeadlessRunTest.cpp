@@ -258,6 +258,9 @@ TEST_F(HeadlessRun, TheFramesAroundTheSplashShowItsBackgroundNeverWhite) {
           if ((reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride())[x] & 0xFFFFFF) == 0xFFFFFF) ++white;
       // The host's small "Loading..." text is white; a white stage is all of it.
       EXPECT_LT(white, shot.width() * shot.height() / 100) << "frame " << frame;
+      // By frame 120 the game may already show its own first screen (the pre-render's dark
+      // progress page), so only the frames of the splash must show the splash's colour.
+      if (frame >= 120) continue;
       std::uint32_t corner = reinterpret_cast<const std::uint32_t*>(shot.data() + (shot.height() - 1) * shot.stride())[shot.width() - 1];
       EXPECT_EQ(corner & 0xFFFFFF, c.background) << "frame " << frame << ": " << std::hex << corner;
     }

@@ -174,7 +174,9 @@ TEST_F(HudTest, TheIndicatorPointsAtTheNearestEnemyJustAboveTheScreen) {
     ASSERT_TRUE(triangle);
     EXPECT_EQ(triangle->visible(), c.shown) << c.enemies.size() << " enemies, first at " << c.enemies[0].x << "," << c.enemies[0].y;
     EXPECT_EQ(triangle->y(), 10);
-    if (c.shown) EXPECT_EQ(triangle->x(), c.x) << c.enemies[0].x << "," << c.enemies[0].y;
+    if (c.shown) {
+      EXPECT_EQ(triangle->x(), c.x) << c.enemies[0].x << "," << c.enemies[0].y;
+    }
   }
   auto friendly = listed({.side = "ALLIE", .x = 500, .y = -100});
   friendly->DISTANCE = 10;
