@@ -162,7 +162,7 @@ void failureFadeIn(GameRoot& g, const std::shared_ptr<rt::Sprite>& screen) {
 }
 
 void failureFadeOut(GameRoot& g, const std::shared_ptr<rt::Sprite>& screen) {
-  if (rt::DisplayObjectContainer* parent = screen->parent()) SET_ON_TOP(*screen);
+  if (screen->parent()) SET_ON_TOP(*screen);
   fitToStage(g, *screen);
   double count = screen->getProperty("CNT").toNumber() + 1;
   screen->setProperty("CNT", count);

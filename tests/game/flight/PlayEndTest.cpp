@@ -2,6 +2,7 @@
 
 #include "FlightFixture.h"
 #include "game/Routines.h"
+#include "game/boot/Boot.h"
 #include "game/flight/FlightModel.h"
 #include "game/flight/MainLoop.h"
 #include "game/flight/PlayEnd.h"
@@ -235,6 +236,21 @@ TEST_F(PlayEndTest, ThePlayerShotDownFailsTwoSecondsLater) {
   step(1);
   EXPECT_TRUE(failureScreen());
   EXPECT_EQ(failureScreen()->getProperty("MESSAGE").toString(), "");
+}
+
+TEST_F(PlayEndTest, LeavingByThePauseMenuInsideTheTwoSecondsMeansNoFailure) {
+  g->POST_MISSION = "";
+  g->CURRENT_LEVEL = "4";
+  g->PLAYER->DELETE = true;
+  MOVE_PLANE(*g, *g->PLAYER, 0);
+  step(30);
+  BACK_TO_MENU(*g);
+  EXPECT_FALSE(g->STAGE);
+  auto desk = g->CONTAINER;
+  step(60);
+  EXPECT_FALSE(failureScreen());
+  EXPECT_EQ(g->CONTAINER, desk) << "the desk stays";
+  EXPECT_EQ(logged("new Timer(2000,1) - line 124"), 1) << "the timer was made and logged as ever";
 }
 
 TEST_F(PlayEndTest, TeardownLeavesNoStageHandlerListEntryOrLayer) {
