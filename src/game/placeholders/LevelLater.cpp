@@ -1,9 +1,8 @@
-#include "game/placeholders/LevelLater.h"
+#include "game/Routines.h"
 
 #include <memory>
 
 #include "game/GameRoot.h"
-#include "game/Routines.h"
 #include "game/assets/ObjectManager.h"
 #include "game/flight/LevelGoals.h"
 #include "game/ui/TabletControls.h"
