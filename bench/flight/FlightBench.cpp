@@ -7,9 +7,9 @@
 // worst_legal_logic_p99_fraction=F (of a 33.3 ms frame, over the legal scenarios run).
 //
 //   bench_flight --scenario B1|B5|B6 --frames N --seed K --detail HIGH|MEDIUM|LOW --size WxH
-//                [--immortal] [--quality HIGH|LOW]
-// --immortal keeps the player's life up (not legal play); B6 (every mount firing every frame)
-// is never legal.
+//                [--immortal] [--quality HIGH|LOW] [--level ID]
+// --level flies another mission in place of B1's mission 20. --immortal keeps the player's life
+// up (not legal play); B6 (every mount firing every frame) is never legal.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -57,6 +57,7 @@ struct Options {
   int width = 1024, height = 600;
   bool immortal = false;
   std::string quality = "HIGH";
+  std::string level = "20";  // the mission of B1
 };
 
 Options parse(int argc, char** argv) {
@@ -73,6 +74,7 @@ Options parse(int argc, char** argv) {
     else if (key == "--seed") o.seed = std::stoull(value);
     else if (key == "--detail") o.detail = value;
     else if (key == "--quality") o.quality = value;
+    else if (key == "--level") o.level = value;
     else if (key == "--size") std::sscanf(value.c_str(), "%dx%d", &o.width, &o.height);
   }
   return o;
@@ -163,7 +165,7 @@ int main(int argc, char** argv) {
     std::printf("set_up_and_pre_render_ms=%.1f\n", msSince(prerender));
     g.DETAIL = o.detail;
     SET_DETAIL(g);
-    std::string level = "20";
+    std::string level = o.level;
     if (o.scenario != "B1") {
       g.setMissionTable("_EDITOR1", editorMaximum());
       level = "_EDITOR1";
