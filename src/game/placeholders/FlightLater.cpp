@@ -1,4 +1,4 @@
-#include "game/placeholders/FlightLater.h"
+#include "game/Routines.h"
 
 #include "game/GameRoot.h"
 #include "game/flight/FlyingObject.h"
