@@ -1,5 +1,7 @@
 #include "game/flight/MissionBanner.h"
 
+#include "game/Routines.h"
+
 #include <array>
 #include <memory>
 #include <string>

@@ -10,6 +10,7 @@
 #include "game/GameRoot.h"
 #include "game/flight/MissionBanner.h"
 #include "game/flight/PreRender.h"
+#include "game/flight/SoundMix.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
