@@ -21,6 +21,23 @@ namespace skyrend {
 
 namespace {
 
+// The victim's own copy of what its sprite holder shows. A holder showing just its sprite at
+// full size gives a pixel copy of the sprite; anything else is drawn.
+std::shared_ptr<rt::BitmapData> hitMaskOf(const FlyingObject& victim) {
+  const int w = std::max(int(victim.W), 1), h = std::max(int(victim.H), 1);
+  const auto& holder = *victim.PLANE_BMP;
+  if (holder.numChildren() == 1) {
+    auto* shown = dynamic_cast<const rt::Bitmap*>(holder.getChildAt(0).get());
+    const rt::Matrix& m = shown ? shown->matrix() : rt::Matrix();
+    if (shown && shown->bitmapData() && shown->bitmapData()->width() == w && shown->bitmapData()->height() == h &&
+        m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0 && shown->alpha() == 1)
+      return shown->bitmapData()->clone();
+  }
+  auto mask = std::make_shared<rt::BitmapData>(w, h, true, 0);
+  mask->draw(*victim.PLANE_BMP, {}, nullptr, rt::BlendMode::Normal, nullptr, true);
+  return mask;
+}
+
 bool fighterLike(const field::Text& type) { return type == "F" || type == "P" || type == "D"; }
 
 // The mask pixel hit by the first of the three test points, or false.
@@ -165,8 +182,7 @@ void GUNS_BULLET_HITCHECK(GameRoot& g, FlyingObject& victim, Bullet& projectile)
   toSprite.invert();
   rt::Point p1 = toSprite.transformPoint(positionOf(projectile));
   if (!victim.HITCHECK_BITMAPDATA) {
-    victim.HITCHECK_BITMAPDATA = std::make_shared<rt::BitmapData>(std::max(int(victim.W), 1), std::max(int(victim.H), 1), true, 0);
-    victim.HITCHECK_BITMAPDATA->draw(*victim.PLANE_BMP, {}, nullptr, rt::BlendMode::Normal, nullptr, true);
+    victim.HITCHECK_BITMAPDATA = hitMaskOf(victim);
     flightStats().hitMaskBytes += std::uint64_t(victim.HITCHECK_BITMAPDATA->width()) * victim.HITCHECK_BITMAPDATA->height() * 4;
   }
   double h = -projectile.rotation() * std::numbers::pi / 180;

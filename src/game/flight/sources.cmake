@@ -15,6 +15,7 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MainLoop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Pilots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaneBuild.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlanePictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayEnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayLevel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayTimers.cpp

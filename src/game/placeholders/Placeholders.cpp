@@ -10,6 +10,8 @@
 #include "game/GameRoot.h"
 #include "game/flight/MissionBanner.h"
 #include "game/flight/PreRender.h"
+#include "game/flight/SoundMix.h"
+#include "game/placeholders/FlightLater.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
@@ -24,6 +26,7 @@
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/event/Event.h"
+#include "rt/event/MouseEvent.h"
 #include "rt/media/SoundMixer.h"
 #include "rt/text/TextField.h"
 
@@ -37,6 +40,17 @@ std::shared_ptr<rt::DisplayObjectContainer> ensureLayer(GameRoot& g, field::Laye
     g.addChild(layer);
   }
   return layer;
+}
+
+// The stand-in screens go on at a press anywhere on them: a transparent surface on top.
+void onPress(GameRoot& g, rt::DisplayObjectContainer& screen, void (*action)(GameRoot&)) {
+  auto surface = std::make_shared<rt::Sprite>();
+  surface->graphics().beginFill(0x000000, 0);
+  surface->graphics().drawRect(0, 0, g.STAGEWIDTH, g.STAGEHEIGHT);
+  surface->graphics().endFill();
+  screen.addChild(surface);
+  GameRoot* game = &g;
+  OBJECTMAN_ADDLISTENER(*surface, rt::MouseEvent::CLICK, rt::Handler([game, action](rt::Event&) { action(*game); }));
 }
 
 void advanceCampaign(GameRoot& g) {
@@ -89,12 +103,23 @@ void TITLE_SCREEN(GameRoot& g) {
   name->setX(std::floor((g.STAGEWIDTH - name->width()) / 2));
   name->setY(std::floor((g.STAGEHEIGHT - name->height()) / 2));
   container->addChild(name);
+  onPress(g, *container, [](GameRoot& game) { CINEMATICS(game); });
   GAME_LOG(g, "title screen");
 }
 
 std::shared_ptr<rt::BitmapData> TITLE_LOGO(GameRoot& g, double width) {
-  double wide = std::min(700.0, width > 0 ? width : std::floor(g.STAGEWIDTH * 0.6));
-  return std::make_shared<rt::BitmapData>(std::max(1, int(wide)), std::max(1, int(wide * 568 / 800)), true, 0);
+  const double wide = std::min(700.0, width > 0 ? width : std::floor(g.STAGEWIDTH * 0.6));
+  const int source = wide <= 300 ? 300 : wide <= 500 ? 500 : 700;
+  auto logo = generateBMPByString("logo_skyrend_" + std::to_string(source) + ".png");
+  const int w = std::max(1, int(wide)), h = std::max(1, int(wide * 568 / 800));
+  auto picture = std::make_shared<rt::BitmapData>(w, h, true, 0);
+  if (logo) {
+    rt::Matrix m;
+    m.a = w / double(logo->width());
+    m.d = h / double(logo->height());
+    picture->draw(*logo, m, nullptr, rt::BlendMode::Normal, nullptr, true);
+  }
+  return picture;
 }
 
 std::shared_ptr<rt::TextField> VRK_TEXT(GameRoot& g, std::string_view text, double y, bool bold,
@@ -118,7 +143,8 @@ std::shared_ptr<rt::TextField> VRK_TEXT(GameRoot& g, std::string_view text, doub
 
 void VRK_CREDITS(GameRoot&, bool) {}
 
-void BACKBUTTON_ROO(GameRoot&, rt::Event& event) {
+void BACKBUTTON_ROO(GameRoot& g, rt::Event& event) {
+  GELUID(g, "button_rollover.wav", 0, 0, 1);
   if (auto* button = dynamic_cast<rt::DisplayObject*>(event.currentTarget())) button->setAlpha(0.5);
 }
 
@@ -162,12 +188,24 @@ void CINEMATICS_BLACK_FADE(GameRoot& g, std::string_view direction, rt::DisplayO
 
 void CREATE_LEVEL_MENU(GameRoot& g, std::string_view levelId, std::shared_ptr<rt::DisplayObjectContainer>, bool) {
   if (!g.CURRENT_LEVEL || g.CURRENT_LEVEL->empty()) g.CURRENT_LEVEL = std::string(levelId);
+  if (g.CONTAINER) OBJECTMAN_REMOVE(g.CONTAINER);
   g.CONTAINER.reset();
-  ensureLayer(g, g.CONTAINER);
+  auto desk = ensureLayer(g, g.CONTAINER);
+  auto backdrop = std::make_shared<rt::Sprite>();
+  backdrop->graphics().beginFill(0x3A2E1F);
+  backdrop->graphics().drawRect(0, 0, g.STAGEWIDTH, g.STAGEHEIGHT);
+  backdrop->graphics().endFill();
+  desk->addChild(backdrop);
+  desk->addChild(VRK_TEXT(g, "BRIEFING: MISSION " + std::string(levelId), g.STAGEHEIGHT / 2 - 20, true, "center", 24,
+                          80, g.STAGEWIDTH));
+  SET_QUALITY(g, "HIGH");
+  onPress(g, *desk, [](GameRoot& game) { CINEMATICS(game); });
+  GAME_LOG(g, "briefing desk " + std::string(levelId));
 }
 
 void TAKEPHOTO(GameRoot& g) {
   rt::SoundMixer::stopAll();
+  REMOVE_SOUNDS(g);
   DESTROY_ALL(g);
   rt::Value next = GET_NEXT_LEVEL(g);
   CREATE_LEVEL_MENU(g, next.isString() ? next.toString() : "1");

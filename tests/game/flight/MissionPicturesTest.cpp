@@ -1,0 +1,79 @@
+// Missions built from their tables and flown, photographed at frames 1, 300 and 900 as a player
+// would see them: the world turned so that the player points up, bullets in the air, the tow pair.
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "FlightWorld.h"
+#include "game/Routines.h"
+#include "game/flight/Bullet.h"
+#include "game/flight/FlyingObject.h"
+#include "rt/app/ImageCompare.h"
+#include "rt/display/Stage.h"
+
+namespace skyrend {
+namespace {
+
+class MissionPictures : public FlightWorld {
+ protected:
+  static void SetUpTestSuite() { setUpWorld(true); }
+  void SetUp() override {
+    if (game().STAGE) DESTROY_ALL(game());
+    game().TRACE_ERRORS = true;
+    game().CINEMATICS_CNT = 12;
+    log().clear();
+  }
+  void TearDown() override { EXPECT_EQ(log().find("LOOP:"), std::string::npos) << log(); }
+
+  static std::filesystem::path shotsDir() {
+    auto dir = std::filesystem::temp_directory_path() / "skyrend-mission-pictures";
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  int bulletsInFlight() {
+    int n = 0;
+    for (const auto& entry : *game().BULLETS)
+      if (auto* b = dynamic_cast<Bullet*>(entry.asObject().get()); b && b->visible() && !b->ROCKET) ++n;
+    return n;
+  }
+  // Flies to frame 900, photographing frames 1, 300 and 900; the most bullets seen in the air.
+  int flyAndPhotograph(const std::string& name) {
+    int most = 0;
+    for (int frame = 1; frame <= 900; ++frame) {
+      step();
+      most = std::max(most, bulletsInFlight());
+      if (frame != 1 && frame != 300 && frame != 900) continue;
+      const auto shot = shotsDir() / (name + "-" + std::to_string(frame) + ".png");
+      EXPECT_TRUE(rt::writePngSurface(harness().screenshot(), shot.string())) << shot;
+      if (FlyingObject* player = game().PLAYER.get())
+        EXPECT_NEAR(std::remainder(game().STAGE->rotation() + player->rotation() - player->TURNSTEP * 0.06, 360), 0,
+                    1e-6)
+            << name << " frame " << frame;
+    }
+    return most;
+  }
+};
+
+TEST_F(MissionPictures, MissionTwentyTurretedBombersFireAtThePlayer) {
+  CREATE_LEVEL(game(), "20");
+  EXPECT_EQ(game().ALLPLANES->size(), 19u);
+  EXPECT_GT(flyAndPhotograph("mission20"), 0);
+}
+
+TEST_F(MissionPictures, MissionTenTowsItsGlider) {
+  CREATE_LEVEL(game(), "10");
+  FlyingObject* tug = asFlying(game().ALLPLANES->at(0));
+  FlyingObject* glider = asFlying(game().ALLPLANES->at(1));
+  ASSERT_TRUE(tug && glider && glider->zwilling() == tug);
+  flyAndPhotograph("mission10");
+  EXPECT_TRUE(glider->parent() == game().STAGE.get());
+}
+
+TEST_F(MissionPictures, ABalloonBattleAmongTwentyFiveBalloons) {
+  CREATE_BALLOON_BATTLE(game(), "MS_406", "BF109", "MS_406", "MS_406", "THE_ARDENNES", "clouds2.png", "DAWN");
+  EXPECT_EQ(game().ALLPLANES->size(), 28u);
+  flyAndPhotograph("balloons");
+}
+
+}  // namespace
+}  // namespace skyrend
