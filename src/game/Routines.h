@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "rt/geom/Point.h"
 #include "rt/value/Value.h"
 
 namespace rt {
@@ -100,5 +101,56 @@ void REDRAW_GAME(GameRoot& g);
 void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on);
 // The in-game render quality.
 void SET_STAGE_QUALITY(GameRoot& g);
+
+// --- Flight and combat, built by later flight work: the sound mix ---
+void RESET_VOLUMES(GameRoot& g);
+void PLAY_SOUNDS(GameRoot& g);
+void SET_SOUND(GameRoot& g, rt::DisplayObject& object, std::string_view name, bool damped = false);
+void SET_ENGINE_SOUND(GameRoot& g, rt::DisplayObject& object, std::string_view name = "");
+void AIRPLANE_SOUNDS(GameRoot& g, FlyingObject& plane);
+void REMOVE_SOUNDS(GameRoot& g);
+
+// --- Flight, later: HUD indicators ---
+void SET_INDICATOR_OBJ(GameRoot& g, FlyingObject& plane);
+void SET_HEALTH_INDICATOR(GameRoot& g, FlyingObject& plane);
+void SET_INDICATOR(GameRoot& g);
+
+// --- Flight, later: effects ---
+// A smoke puff at a point in the object's own coordinates; unforced puffs only while smoke detail is on.
+void NEW_SMOKE(GameRoot& g, rt::DisplayObject& object, const rt::Point& point, bool white = false, bool forced = false);
+// Marks the object DELETE, releases every pilot chasing it and checks the goals 300 ms later.
+void EXPLOSION(GameRoot& g, rt::DisplayObject& object, bool keep = false);
+void BREAK_UP_PLANE(GameRoot& g, FlyingObject& aircraft);
+void RED_FLASH(GameRoot& g);
+void SHAKE_LITTLE(GameRoot& g);
+void SHAKE_SCREEN_DO(GameRoot& g);
+void SMOKE_MOVE(GameRoot& g, const rt::Value& entry, int index);
+void EXPLOSION_MOVE(GameRoot& g, const rt::Value& entry, int index);
+void RUBBLE_MOVE(GameRoot& g, const rt::Value& entry, int index);
+void FIRES_MOVE(GameRoot& g, const rt::Value& entry, int index);
+void BREAK_UP_PLANE2(GameRoot& g, const rt::Value& entry, int index);
+void PARACHUTE_OPEN(GameRoot& g, const rt::Value& entry, int index);
+
+// --- Flight, later: pickups and the shop ---
+void PICKUPS_MANAGE(GameRoot& g, FlyingObject& pickup, int index);
+void PICKUPS_FX_MANAGE(GameRoot& g, const rt::Value& entry, int index);
+void PICKUP_OPEN_BUY_POWERUPS_SCREEN(GameRoot& g);
+
+// --- Flight, later: tow-pair bosses ---
+void BOSS_DRAW_TOWCABLE(GameRoot& g, FlyingObject& glider);
+// The towed glider's control, called every frame before it moves; nothing yet.
+void BOSS_TOWED(GameRoot& g, FlyingObject& glider);
+
+// --- Flight, later: the HUD, the phase banner and random pickups ---
+
+// Adds CRSHAIR and HUD to CONTAINER, the radar with its picture, the tutorial-skip button
+// while CINEMATICS_CNT is 1 or less outside test flights, and the touch controls when play
+// runs; a story to tell ends after 3 s as the storyteller would end it.
+void CREATE_HUD(GameRoot& g, bool withCinematics = false);
+// Prepares (prepare true) or shows the phase banner; nothing yet.
+void SHOW_MISSION_INFO(GameRoot& g, bool prepare = false, std::string_view location = "",
+                       std::string_view weather = "");
+// Scatters the level's random pickups; nothing yet.
+void ADD_RANDOM_PICKUPS(GameRoot& g);
 
 }  // namespace skyrend

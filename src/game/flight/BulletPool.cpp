@@ -9,7 +9,6 @@
 #include "game/flight/HitTests.h"
 #include "game/flight/PlayLevel.h"
 #include "game/Routines.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/util/Geometry.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"

@@ -13,7 +13,6 @@
 #include "game/flight/PlayEnd.h"
 #include "game/flight/PlayTimers.h"
 #include "game/Routines.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Airplanes.h"
 #include "game/util/Geometry.h"

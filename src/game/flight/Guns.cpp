@@ -8,7 +8,6 @@
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Pilots.h"
 #include "game/Routines.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Airplanes.h"
 #include "game/ui/PauseMenu.h"

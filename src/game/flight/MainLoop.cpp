@@ -14,7 +14,6 @@
 #include "game/flight/Pilots.h"
 #include "game/flight/Radar.h"
 #include "game/Routines.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/ui/TabletControls.h"
 #include "game/util/Geometry.h"
 #include "rt/display/Graphics.h"

@@ -4,7 +4,6 @@
 #include "game/assets/ObjectManager.h"
 #include "game/flight/MainLoop.h"
 #include "game/Routines.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/ui/Buttons.h"
 #include "game/ui/TabletControls.h"
 #include "game/ui/Transitions.h"

@@ -1,5 +1,5 @@
-#include "game/placeholders/LevelLater.h"
-
+// Stand-ins for the HUD, the phase banner, random pickups and the towed glider's control, which
+// later flight work builds: each does the least the level build relies on.
 #include <memory>
 
 #include "game/GameRoot.h"

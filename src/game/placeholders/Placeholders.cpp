@@ -9,7 +9,6 @@
 
 #include "game/GameRoot.h"
 #include "game/flight/PreRender.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
