@@ -11,7 +11,6 @@
 #include "game/Routines.h"
 #include "game/flight/Effects.h"
 #include "game/flight/SoundMix.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/util/Geometry.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"

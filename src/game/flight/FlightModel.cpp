@@ -15,7 +15,6 @@
 #include "game/Routines.h"
 #include "game/flight/Effects.h"
 #include "game/flight/SoundMix.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Airplanes.h"
 #include "game/util/Geometry.h"

@@ -12,7 +12,6 @@
 #include "game/flight/Effects.h"
 #include "game/flight/SoundMix.h"
 #include "game/flight/Wrecks.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/util/Geometry.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"

@@ -18,7 +18,6 @@
 #include "game/flight/MainLoop.h"
 #include "game/flight/PlaneBuild.h"
 #include "game/library/Catalogue.h"
-#include "game/placeholders/LevelLater.h"
 #include "game/sound/Sound.h"
 #include "game/stage/StageFit.h"
 #include "game/tables/Airplanes.h"

@@ -18,7 +18,6 @@
 #include "game/flight/Effects.h"
 #include "game/flight/SoundMix.h"
 #include "game/flight/Wrecks.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/ui/TabletControls.h"
 #include "game/util/Geometry.h"
 #include "rt/display/Graphics.h"

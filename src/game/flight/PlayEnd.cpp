@@ -14,7 +14,6 @@
 #include "game/flight/MainLoop.h"
 #include "game/flight/PlayLevel.h"
 #include "game/Routines.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Campaign.h"
 #include "game/util/Geometry.h"

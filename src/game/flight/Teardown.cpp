@@ -5,7 +5,6 @@
 #include "game/flight/MainLoop.h"
 #include "game/Routines.h"
 #include "game/flight/SoundMix.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/ui/Buttons.h"
 #include "game/ui/TabletControls.h"
 #include "game/ui/Transitions.h"

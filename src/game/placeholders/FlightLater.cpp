@@ -1,4 +1,6 @@
-#include "game/placeholders/FlightLater.h"
+// Stand-ins for pickups, the shop and the tow cable, which later flight work builds: each does
+// the least play relies on.
+#include "game/Routines.h"
 
 #include "game/GameRoot.h"
 #include "game/flight/FlyingObject.h"

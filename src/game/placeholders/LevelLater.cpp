@@ -1,4 +1,6 @@
-#include "game/placeholders/LevelLater.h"
+// Stand-ins for random pickups and the towed glider's control, which later flight work builds:
+// each does the least the level build relies on.
+#include "game/Routines.h"
 
 #include "game/GameRoot.h"
 

@@ -11,7 +11,6 @@
 #include "game/flight/MissionBanner.h"
 #include "game/flight/PreRender.h"
 #include "game/flight/SoundMix.h"
-#include "game/placeholders/FlightLater.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"

@@ -45,10 +45,11 @@ class MissionPictures : public FlightWorld {
       if (frame != 1 && frame != 300 && frame != 900) continue;
       const auto shot = shotsDir() / (name + "-" + std::to_string(frame) + ".png");
       EXPECT_TRUE(rt::writePngSurface(harness().screenshot(), shot.string())) << shot;
-      if (FlyingObject* player = game().PLAYER.get())
+      if (FlyingObject* player = game().PLAYER.get()) {
         EXPECT_NEAR(std::remainder(game().STAGE->rotation() + player->rotation() - player->TURNSTEP * 0.06, 360), 0,
                     1e-6)
             << name << " frame " << frame;
+      }
     }
     return most;
   }
