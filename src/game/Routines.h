@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "rt/geom/Point.h"
 #include "rt/value/Value.h"
 
 namespace rt {
@@ -102,27 +101,18 @@ void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on);
 // The in-game render quality.
 void SET_STAGE_QUALITY(GameRoot& g);
 
-// --- Flight and combat that later work builds (tow-pair bosses, pickups and the shop), as the
-// level build and play call them; placeholders/ stands in for them ---
-
-// Adds CRSHAIR and HUD to CONTAINER, the radar with its picture, the tutorial-skip button
-// while CINEMATICS_CNT is 1 or less outside test flights, and the touch controls when play
-// runs.
-void CREATE_HUD(GameRoot& g, bool withCinematics = false);
-// Prepares (prepare true) or shows the phase banner.
-void SHOW_MISSION_INFO(GameRoot& g, bool prepare = false, std::string_view scenery = "",
-                       std::string_view clouds = "");
-// Scatters the level's random pickups; nothing yet.
-void ADD_RANDOM_PICKUPS(GameRoot& g);
-// The towed glider's control, called every frame before it moves; nothing yet.
-void BOSS_TOWED(GameRoot& g, FlyingObject& glider);
-
-// --- Pickups and the shop ---
+// --- Flight, later: pickups and the shop ---
 void PICKUPS_MANAGE(GameRoot& g, FlyingObject& pickup, int index);
 void PICKUPS_FX_MANAGE(GameRoot& g, const rt::Value& entry, int index);
 void PICKUP_OPEN_BUY_POWERUPS_SCREEN(GameRoot& g);
 
-// --- Tow-pair bosses ---
+// --- Flight, later: tow-pair bosses ---
 void BOSS_DRAW_TOWCABLE(GameRoot& g, FlyingObject& glider);
+// The towed glider's control, called every frame before it moves; nothing yet.
+void BOSS_TOWED(GameRoot& g, FlyingObject& glider);
+
+// --- Flight, later: random pickups ---
+// Scatters the level's random pickups; nothing yet.
+void ADD_RANDOM_PICKUPS(GameRoot& g);
 
 }  // namespace skyrend

@@ -67,6 +67,49 @@ std::shared_ptr<rt::BitmapData> lifeHudPart(const GameRoot& g, std::string_view 
   return drawnBitmap(*clip, int(w), int(std::floor(clip->height() * scale)), scale, scale);
 }
 
+// The drawings of the life-HUD pictures, each rendered once: the HUD, the ten digits and the
+// options button as wide as the HUD with its three digits.
+struct LifeHudParts {
+  explicit LifeHudParts(const GameRoot& g) : hud(lifeHudPart(g, "LIFE_HUD_LNK", 60)) {
+    for (int d = 0; d <= 9; ++d) digits[d] = lifeHudPart(g, "HUD_LIFE_" + std::to_string(d) + "_LNK", 15);
+    double right = hud->width();
+    for (int i = 0; i < 3; ++i) right = std::max(right, digitX(i, *digits[0]) + digits[0]->width());
+    options = lifeHudPart(g, "BUTTON_OPTIONS_LNK", right);
+  }
+  double digitX(int i, const rt::BitmapData& digit) const { return i * (digit.width() + 2.0) + hud->width() + 5; }
+
+  std::shared_ptr<rt::BitmapData> hud, options;
+  std::shared_ptr<rt::BitmapData> digits[10];
+};
+
+// The HUD picture, the three digits of the percentage aligned with its bottom edge, and the
+// options button 10 px below everything, in one transparent picture under "LIFEHUD" + n.
+void storeLifeHud(GameRoot& g, const LifeHudParts& parts, int percent) {
+  struct Placed {
+    const rt::BitmapData* picture;
+    double x, y;
+  };
+  std::vector<Placed> placed{{parts.hud.get(), 0, 0}};
+  const std::string digits = (percent < 10 ? "00" : percent < 100 ? "0" : "") + std::to_string(percent);
+  for (int i = 0; i < 3; ++i) {
+    const rt::BitmapData& digit = *parts.digits[digits[std::size_t(i)] - '0'];
+    placed.push_back({&digit, parts.digitX(i, digit), double(parts.hud->height() - digit.height())});
+  }
+  double top = 0, right = 0, bottom = 0;
+  for (const Placed& p : placed) {
+    top = std::min(top, p.y);
+    right = std::max(right, p.x + p.picture->width());
+    bottom = std::max(bottom, p.y + p.picture->height());
+  }
+  placed.push_back({parts.options.get(), 0, bottom + 10});
+  bottom += 10 + parts.options->height();
+  right = std::max(right, double(parts.options->width()));
+  auto whole = std::make_shared<rt::BitmapData>(int(std::ceil(right)), int(std::ceil(bottom - top)), true, 0);
+  for (const Placed& p : placed)
+    whole->copyPixels(*p.picture, p.picture->rect(), rt::Point(std::floor(p.x), std::floor(p.y - top)));
+  g.set("LIFEHUD" + std::to_string(percent), rt::Value(whole));
+}
+
 void removeScreen(GameRoot& g) {
   if (!g.PRE_RENDER_SCREEN_MC) return;
   OBJECTMAN_REMOVE(g.PRE_RENDER_SCREEN_MC);
@@ -192,36 +235,10 @@ void PRE_RENDER3(GameRoot& g) {
     g.TUT_DEVICE_BMP2 = scaled(g, "TUT_DEVICE_2", 160);
   }
   g.CROSSHAIR = scaled(g, "CROSSHAIR_LNK", 24, 18, 30);
-  for (int n = 0; n <= 100; ++n) PRE_RENDER_LIFEHUD(g, n);
+  const LifeHudParts parts(g);
+  for (int n = 0; n <= 100; ++n) storeLifeHud(g, parts, n);
 }
 
-void PRE_RENDER_LIFEHUD(GameRoot& g, int percent) {
-  struct Placed {
-    std::shared_ptr<rt::BitmapData> picture;
-    double x, y;
-  };
-  std::vector<Placed> parts;
-  auto hud = lifeHudPart(g, "LIFE_HUD_LNK", 60);
-  parts.push_back({hud, 0, 0});
-  const std::string digits = (percent < 10 ? "00" : percent < 100 ? "0" : "") + std::to_string(percent);
-  for (int i = 0; i < 3; ++i) {
-    auto digit = lifeHudPart(g, std::string("HUD_LIFE_") + digits[std::size_t(i)] + "_LNK", 15);
-    parts.push_back({digit, i * (digit->width() + 2.0) + hud->width() + 5, double(hud->height() - digit->height())});
-  }
-  double top = 0, right = 0, bottom = 0;
-  for (const Placed& p : parts) {
-    top = std::min(top, p.y);
-    right = std::max(right, p.x + p.picture->width());
-    bottom = std::max(bottom, p.y + p.picture->height());
-  }
-  auto options = lifeHudPart(g, "BUTTON_OPTIONS_LNK", right);
-  parts.push_back({options, 0, bottom + 10});
-  bottom += 10 + options->height();
-  right = std::max(right, double(options->width()));
-  auto whole = std::make_shared<rt::BitmapData>(int(std::ceil(right)), int(std::ceil(bottom - top)), true, 0);
-  for (const Placed& p : parts)
-    whole->copyPixels(*p.picture, p.picture->rect(), rt::Point(std::floor(p.x), std::floor(p.y - top)));
-  g.set("LIFEHUD" + std::to_string(percent), rt::Value(whole));
-}
+void PRE_RENDER_LIFEHUD(GameRoot& g, int percent) { storeLifeHud(g, LifeHudParts(g), percent); }
 
 }  // namespace skyrend

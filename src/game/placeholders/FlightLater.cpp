@@ -1,3 +1,5 @@
+// Stand-ins for pickups, the shop and the tow cable, which later flight work builds: each does
+// the least play relies on.
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"

@@ -1,14 +1,8 @@
+// Stand-ins for random pickups and the towed glider's control, which later flight work builds:
+// each does the least the level build relies on.
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
-#include "game/assets/ObjectManager.h"
-#include "game/flight/LevelGoals.h"
-#include "game/ui/TabletControls.h"
-#include "rt/display/Bitmap.h"
-#include "rt/display/BitmapData.h"
-#include "rt/display/Sprite.h"
-#include "rt/event/Event.h"
-#include "rt/time/Clock.h"
 
 namespace skyrend {
 
