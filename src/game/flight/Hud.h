@@ -18,8 +18,8 @@ class LeadDot : public rt::Sprite {
   double D = 0;
 };
 
-// CREATE_HUD (declared with the upward routines) builds the HUD and opens the level's story,
-// mission message or phase banner.
+// Builds the HUD and opens the level's story, mission message or phase banner.
+void CREATE_HUD(GameRoot& g, bool withCinematics = false);
 void CREATE_CROSSHAIR_DOT(GameRoot& g, double x, double y, double d);
 // Bends a lead dot against the player's turn: x = X - 0.04 x TURNSTEP x (D / bullet speed)^2.
 void POSITION_CROSSHAIR(GameRoot& g, LeadDot& dot);

@@ -1,7 +1,5 @@
 #include "game/flight/MissionBanner.h"
 
-#include "game/Routines.h"
-
 #include <array>
 #include <memory>
 #include <string>

@@ -11,7 +11,7 @@ class GameRoot;
 
 // The banner's two lines for the current campaign step, counted by dry runs of the script.
 std::array<std::string, 2> MISSION_INFO_LINES(GameRoot& g);
-// SHOW_MISSION_INFO (declared with the upward routines), prepare: draws the banner for the
-// scenery and clouds; otherwise shows the drawn banner.
+// prepare: draws the banner for the scenery and clouds; otherwise shows the drawn banner.
+void SHOW_MISSION_INFO(GameRoot& g, bool prepare = false, std::string_view scenery = "", std::string_view clouds = "");
 
 }  // namespace skyrend
