@@ -60,7 +60,7 @@ TEST_F(ClientsTest, StatisticsCarryTheIdsAndDataOnlyWhenGiven) {
   EXPECT_NE(requests[3].find("&email=a%40b.example&name=Ace"), std::string::npos);
 }
 
-TEST_F(ClientsTest, GameDataRepliesWithAnErrorMemberFailAndBrokenJsonReachesNoOne) {
+TEST_F(ClientsTest, GameDataRepliesWithAnErrorMemberOrBrokenJsonFail) {
   apis::MVGameDataAPI::init("app", "dev", "desktop");
   std::vector<rt::Value> ok, failed;
   reply(R"({"error": null})");
@@ -72,8 +72,9 @@ TEST_F(ClientsTest, GameDataRepliesWithAnErrorMemberFailAndBrokenJsonReachesNoOn
   replies.push_back({false, "", "Error #2032: Stream Error."});
   apis::MVGameDataAPI::logStat(1, "", record(ok), record(failed));
   ASSERT_EQ(ok.size(), 1u);
-  ASSERT_EQ(failed.size(), 2u);
-  EXPECT_EQ(failed[1].get("error").toString(), "Error #2032: Stream Error.");
+  ASSERT_EQ(failed.size(), 3u);
+  EXPECT_EQ(failed[1].get("error").toString(), "reply is not JSON");
+  EXPECT_EQ(failed[2].get("error").toString(), "Error #2032: Stream Error.");
 }
 
 TEST_F(ClientsTest, ComboGamesRecordLoadAndWholeSecondsPlayed) {

@@ -5,7 +5,8 @@
 //   [{"path": "/api/network", "method": "GET", "status": 200,
 //     "headers": {"Content-Type": "application/json"}, "body": "{\"weights\":[]}", "delayMs": 0}]
 //
-// "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional.
+// "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional;
+// "drop": true closes the connection without a reply.
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct ScriptedReply {
   std::map<std::string, std::string> headers;
   std::string body;
   int delayMs = 0;
+  bool drop = false;
 
   bool matches(const std::string& method, const std::string& path) const;
 };

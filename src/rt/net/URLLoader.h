@@ -1,6 +1,7 @@
 #pragma once
 // Loads an address as text, bytes or form fields and reports the outcome with events on the
-// program thread, in the Network phase of a frame: httpStatus (when a reply arrived), then
+// program thread, in the Network phase of a frame: progress (rt/net/ProgressEvent.h) while
+// the reply arrives, httpStatus (when a reply arrived), then
 // complete, or ioError (no reply, a time-out, a status outside 200-299: the text says which),
 // or securityError (an address that is not allowed). Packaged and storage files
 // (see rt/net/Address.h) are delivered the same way. A load is closed when the code domain
@@ -42,6 +43,7 @@ class URLLoader : public EventDispatcher {
  private:
   friend class LoaderRegistry;
   void finish(LoadOutcome& outcome);
+  void progressed(std::uint64_t id, std::uint64_t loaded, std::uint64_t total);
 
   std::weak_ptr<CodeDomain> domain_;  // the one current when the loader was made
   CodeDomain::Hook unloadHook_;      // closes the current load when that domain unloads
