@@ -10,7 +10,7 @@
 #include "mvgamewrapper/Placement.h"
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/PlatformType.h"
-#include "placeholders/advertising/AdManagers.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"

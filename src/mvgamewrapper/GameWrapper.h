@@ -14,7 +14,7 @@
 #include "mvgamewrapper/AppContext.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/Signaller.h"
-#include "placeholders/playerservices/GameServices.h"
+#include "mvgamewrapper/gameservices/IGameServicesAPI.h"
 #include "rt/value/Object.h"
 #include "rt/value/Value.h"
 

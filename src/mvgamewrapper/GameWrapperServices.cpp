@@ -5,6 +5,8 @@
 
 #include "apis/MVCoinsAPI.h"
 #include "apis/MVGameDataAPI.h"
+#include "extensions/PARVI.h"
+#include "extensions/WrapperTools.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/FileStorage.h"
@@ -12,9 +14,7 @@
 #include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/PlatformComponents.h"
-#include "placeholders/advertising/AdManagers.h"
-#include "extensions/PARVI.h"
-#include "extensions/WrapperTools.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "placeholders/playerservices/Services.h"
@@ -147,7 +147,7 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
       {"requestRewardedVideo", reward("requestRewardedVideo", [](R& m, const A&) { return none([&] { m.requestRewardedVideo(); }); })},
       {"requestRewardedVideoFiltered",
        reward("requestRewardedVideoFiltered",
-              [](R& m, const A& a) { return none([&] { m.requestRewardedVideoFiltered(text(a, 0), arg(a, 1)); }); })},
+              [](R& m, const A& a) { return none([&] { m.requestRewardedVideoFiltered(text(a, 0), text(a, 1)); }); })},
       {"isRewardedVideoAvailable",
        reward("isRewardedVideoAvailable",
               [](R& m, const A& a) {
@@ -156,11 +156,11 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
               })},
       {"isRewardedVideoAvailableFiltered",
        reward("isRewardedVideoAvailableFiltered",
-              [](R& m, const A& a) { return rt::Value(m.isRewardedVideoAvailableFiltered(text(a, 0), arg(a, 1))); })},
+              [](R& m, const A& a) { return rt::Value(m.isRewardedVideoAvailableFiltered(text(a, 0), text(a, 1))); })},
       {"customOptIn", reward("customOptIn", [](R& m, const A& a) { return none([&] { m.customOptIn(arg(a, 0).truthy()); }); })},
       {"customOptInFiltered",
        reward("customOptInFiltered",
-              [](R& m, const A& a) { return none([&] { m.customOptInFiltered(arg(a, 0).truthy(), arg(a, 1)); }); })},
+              [](R& m, const A& a) { return none([&] { m.customOptInFiltered(arg(a, 0).truthy(), text(a, 1)); }); })},
       {"listenForCurrencyEvent",
        reward("listenForCurrencyEvent", [](R& m, const A& a) { return none([&] { m.listenForCurrencyEvent(arg(a, 0)); }); })},
       {"showCurrencyOffer", reward("showCurrencyOffer", [](R& m, const A&) { return none([&] { m.showCurrencyOffer(); }); })},
@@ -255,7 +255,10 @@ void GameWrapper::reportGameState(const std::string& state) {
   if (state == "main_menu" && GameConfig::is("showAdOnMainMenu", "true")) showAdvertisement("main_menu_auto_ad");
   if (state == "game_end" && AdManagerSlots::interstitial) AdManagerSlots::interstitial->gameEnd();
   if (state == "level_end") grantAchievement("level_end");
-  if (ALSettings::has("pellix") && AdManagerSlots::reward) AdManagerSlots::reward->reportGameState(state);
+  if (ALSettings::has("pellix")) {
+    if (auto* mediation = dynamic_cast<advertising::IGameScreenReceiver*>(AdManagerSlots::reward.get()))
+      mediation->reportGameState(state);
+  }
   playerservices::RetentionManager::receiveGameState(state);
   if (AdManagerSlots::interstitial) AdManagerSlots::interstitial->receiveGameState(state);
   OverlayManager::checkOverlaysWithGameLocation(state);

@@ -1,5 +1,7 @@
 #include "game/tables/Campaign.h"
 
+#include "game/Routines.h"
+
 #include "GameFixture.h"
 #include "game/tables/Airplanes.h"
 #include "game/tables/Missions.h"

@@ -9,6 +9,7 @@
 #include "mvgamewrapper/GameConfig.h"
 #include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/HostFixture.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "rt/display/Stage.h"

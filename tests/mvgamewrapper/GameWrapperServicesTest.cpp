@@ -8,8 +8,9 @@
 #include "mvgamewrapper/GameConfig.h"
 #include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/HostFixture.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/gameservices/IGameServicesAPI.h"
 #include "placeholders/advertising/AdManagers.h"
-#include "placeholders/playerservices/GameServices.h"
 #include "placeholders/playerservices/Services.h"
 
 namespace mw = morvane::mvgamewrapper;
@@ -21,7 +22,9 @@ namespace {
 // Game services that note every call they get.
 class NotingGameServices : public ps::IGameServicesAPI {
  public:
+  void initialize() override {}
   std::string getName() const override { return "Noting"; }
+  void openOverlay() override {}
   void displayScoreboard(const std::string& id) override { heard.push_back("displayScoreboard " + id); }
   void hideScoreboard() override { heard.push_back("hideScoreboard"); }
   void submitScore(const std::string& id, double score, const std::string& extra) override {
@@ -31,6 +34,7 @@ class NotingGameServices : public ps::IGameServicesAPI {
   void grantAchievement(const std::string& id) override { heard.push_back("grantAchievement " + id); }
   bool hasAchievement(const std::string& id) override { return id == "owned"; }
   void receiveGameState(const std::string& state) override { heard.push_back("receiveGameState " + state); }
+  bool disableAds() override { return false; }
   std::vector<std::string> heard;
 };
 

@@ -17,6 +17,7 @@
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/MultiAppController.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "extensions/DeviceSharedObject.h"
 #include "placeholders/playerservices/Services.h"

@@ -3,7 +3,7 @@
 #include "game/GameRoot.h"
 #include "game/boot/HostLink.h"
 #include "game/boot/SaveData.h"
-#include "game/placeholders/Placeholders.h"
+#include "game/Routines.h"
 #include "game/sound/Sound.h"
 #include "game/stage/StageFit.h"
 #include "game/tables/Campaign.h"

@@ -5,7 +5,7 @@
 #include "game/boot/Boot.h"
 #include "game/boot/HostLink.h"
 #include "game/boot/SaveData.h"
-#include "game/placeholders/Placeholders.h"
+#include "game/Routines.h"
 #include "game/stage/StageFit.h"
 #include "game/tables/Airplanes.h"
 #include "game/tables/Backgrounds.h"

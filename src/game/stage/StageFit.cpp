@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/GameRoot.h"
-#include "game/placeholders/Placeholders.h"
+#include "game/Routines.h"
 #include "rt/display/Stage.h"
 
 namespace skyrend {

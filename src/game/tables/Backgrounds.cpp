@@ -1,7 +1,7 @@
 #include "game/tables/Backgrounds.h"
 
 #include "game/GameRoot.h"
-#include "game/placeholders/Placeholders.h"
+#include "game/Routines.h"
 #include "game/stage/StageFit.h"
 
 namespace skyrend {
@@ -16,10 +16,10 @@ void BUILD_BACKS(GameRoot& g) {
 void BUILD_PRE_RENDER_PACKAGES(GameRoot& g) {
   g.PRE_RENDER_PACKAGES = rt::makeList();
   GameRoot* game = &g;
-  for (int package = 1; package <= 3; ++package) {
+  for (void (*package)(GameRoot&) : {PRE_RENDER1, PRE_RENDER2, PRE_RENDER3}) {
     g.PRE_RENDER_PACKAGES->push_back(rt::Fn([game, package](const rt::Args&) {
       SET_QUALITY(*game, "BEST");
-      PRE_RENDER_PACKAGE(*game, package);
+      package(*game);
       return rt::Value();
     }));
   }

@@ -1,11 +1,9 @@
 #include "game/tables/Campaign.h"
 
-#include <cmath>
-#include <set>
 #include <string>
 
 #include "game/GameRoot.h"
-#include "game/placeholders/Placeholders.h"
+#include "game/Routines.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Stories.h"
 
@@ -110,24 +108,6 @@ void run(GameRoot& g, const Step& step, bool tiltSteering) {
   }
 }
 
-std::size_t stepCount(const GameRoot& g) { return g.CINEMATS ? g.CINEMATS->size() : 0; }
-
-void runStep(GameRoot& g, std::size_t index) {
-  rt::Value step = g.CINEMATS->at(index);
-  step.asFn()({});
-}
-
-// Runs `body` with DETECT_LEVEL set, clearing it afterwards whatever happens.
-template <class Body>
-auto dryRun(GameRoot& g, Body body) {
-  struct Clear {
-    GameRoot& g;
-    ~Clear() { g.DETECT_LEVEL = false; }
-  } clear{g};
-  g.DETECT_LEVEL = true;
-  return body();
-}
-
 }  // namespace
 
 std::span<const campaign::Step> campaign::script() { return kScript; }
@@ -144,80 +124,6 @@ void BUILD_CINEMATS(GameRoot& g) {
     }));
   }
   g.CINEMATS = steps;
-}
-
-rt::Value GET_NEXT_LEVEL(GameRoot& g) {
-  return dryRun(g, [&] {
-    g.NEXT_LEVEL_NUMBER.reset();
-    double start = g.CINEMATICS_CNT;
-    for (std::size_t i = std::isnan(start) || start < 0 ? 0 : std::size_t(start); i < stepCount(g); ++i) {
-      runStep(g, i);
-      if (g.NEXT_LEVEL_NUMBER) break;
-    }
-    return field::toValue(g.NEXT_LEVEL_NUMBER);
-  });
-}
-
-rt::List GET_BALLOONBATTLE_INDEXES(GameRoot& g) {
-  return dryRun(g, [&] {
-    auto indexes = rt::makeList();
-    for (std::size_t i = 0; i < stepCount(g); ++i) {
-      g.BALLOON_BATTLE_CAMPAIGN = false;
-      runStep(g, i);
-      if (g.BALLOON_BATTLE_CAMPAIGN) indexes->push_back(int(i));
-    }
-    return indexes;
-  });
-}
-
-rt::List GET_BOSSLEVEL_INDEXES(GameRoot& g) {
-  static const std::set<std::string> kBossMissions = {"10", "28", "29", "33", "41"};
-  return dryRun(g, [&] {
-    auto pairs = rt::makeList();
-    for (std::size_t i = 0; i < stepCount(g); ++i) {
-      g.NEXT_LEVEL_NUMBER = "0";
-      runStep(g, i);
-      if (kBossMissions.count(*g.NEXT_LEVEL_NUMBER)) pairs->push_back(rt::makeList({int(i), false}));
-    }
-    return pairs;
-  });
-}
-
-void CINEMATICS_DATE(GameRoot& g, std::string_view place, std::string_view month, bool asStep) {
-  if (g.DETECT_LEVEL) return;
-  CINEMATICS_DATE_SHOW(g, place, month, asStep);
-}
-
-void CREATE_LEVEL(GameRoot& g, std::string_view levelId, bool withStory, std::string_view postMission) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = std::string(levelId);
-    return;
-  }
-  CREATE_LEVEL_BUILD(g, levelId, withStory, postMission);
-}
-
-void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view rival1, std::string_view player, std::string_view rival2,
-                           std::string_view rival3, std::string_view location, std::string_view weather,
-                           std::string_view timeOfDay, std::string_view story, bool withStory) {
-  if (g.DETECT_LEVEL) {
-    g.NEXT_LEVEL_NUMBER = "_BALLOON";
-    auto table = rt::makeList({rt::makeList({location})});
-    for (auto [lnk, controller] : {std::pair{rival1, "COMPUTER"}, {player, "PLAYER"}, {rival2, "COMPUTER"}, {rival3, "COMPUTER"}})
-      table->push_back(rt::makeList({lnk, controller, 0, 10}));
-    g.setMissionTable("_BALLOON", table);
-    return;
-  }
-  CREATE_BALLOON_BATTLE_START(g, {rival1, player, rival2, rival3}, {location, weather, timeOfDay}, story, withStory);
-}
-
-void OPEN_VIDEO(GameRoot& g, std::string_view clip, std::string_view narration) {
-  if (g.DETECT_LEVEL) return;
-  OPEN_VIDEO_PLAY(g, clip, narration);
-}
-
-void BONUS_AIRCRAFT(GameRoot& g) {
-  if (g.DETECT_LEVEL) return;
-  BONUS_AIRCRAFT_UNLOCK(g);
 }
 
 void CAMPAIGN_END(GameRoot& g) {

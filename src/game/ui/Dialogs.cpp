@@ -8,7 +8,7 @@
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
 #include "game/boot/SaveData.h"
-#include "game/placeholders/Placeholders.h"
+#include "game/Routines.h"
 #include "game/ui/Buttons.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"

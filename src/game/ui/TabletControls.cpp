@@ -6,7 +6,7 @@
 #include "game/GameRoot.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
-#include "game/placeholders/Placeholders.h"
+#include "game/Routines.h"
 #include "game/sound/Sound.h"
 #include "game/stage/StageFit.h"
 #include "game/ui/Buttons.h"

@@ -4,9 +4,6 @@
 
 namespace morvane::advertising {
 
-std::shared_ptr<IInterstitialAdManager> AdManagerSlots::interstitial;
-std::shared_ptr<IRewardAdManager> AdManagerSlots::reward;
-
 InterstitialAdManager::InterstitialAdManager(std::string kind) {
   mvgamewrapper::textDebug(kind + " stand-in: no network weights, no adverts");
   recorder.record(kind + "()");
@@ -18,7 +15,7 @@ void InterstitialAdManager::receiveGameState(const std::string& state) {
 }
 void InterstitialAdManager::gameEnd() { recorder.record("gameEnd"); }
 void InterstitialAdManager::includeAdProvider(std::shared_ptr<AdNetworkBase> adapter) {
-  recorder.record("includeAdProvider " + adapter->networkName());
+  recorder.record("includeAdProvider " + adapter->networkName);
   adapters_.push_back(std::move(adapter));
 }
 void InterstitialAdManager::showBackupAd() { recorder.record("showBackupAd"); }
@@ -29,36 +26,38 @@ bool RewardAdManager::isRewardedVideoAvailable(const std::string& type, const st
   recorder.record("isRewardedVideoAvailable " + type);
   return false;
 }
-bool RewardAdManager::isRewardedVideoAvailableFiltered(const std::string& type, const rt::Value&) {
+bool RewardAdManager::isRewardedVideoAvailableFiltered(const std::string& type, const std::string&) {
   recorder.record("isRewardedVideoAvailableFiltered " + type);
   return false;
 }
 void RewardAdManager::pause() { recorder.record("pause"); }
 void RewardAdManager::resume() { recorder.record("resume"); }
 void RewardAdManager::requestRewardedVideo() { recorder.record("requestRewardedVideo"); }
-void RewardAdManager::requestRewardedVideoFiltered(const std::string& type, const rt::Value&) {
+void RewardAdManager::requestRewardedVideoFiltered(const std::string& type, const std::string&) {
   recorder.record("requestRewardedVideoFiltered " + type);
 }
 void RewardAdManager::supplyRewardUI(const rt::Value&) { recorder.record("supplyRewardUI"); }
 void RewardAdManager::listenForCurrencyEvent(const rt::Value&) { recorder.record("listenForCurrencyEvent"); }
 void RewardAdManager::customOptIn(bool accepted) { recorder.record(std::string("customOptIn ") + (accepted ? "true" : "false")); }
-void RewardAdManager::customOptInFiltered(bool accepted, const rt::Value&) {
+void RewardAdManager::customOptInFiltered(bool accepted, const std::string&) {
   recorder.record(std::string("customOptInFiltered ") + (accepted ? "true" : "false"));
 }
 void RewardAdManager::includeAdProvider(std::shared_ptr<AdNetworkBase> adapter) {
-  recorder.record("includeAdProvider " + adapter->networkName());
+  recorder.record("includeAdProvider " + adapter->networkName);
   adapters_.push_back(std::move(adapter));
 }
 void RewardAdManager::videoSuccess() { recorder.record("videoSuccess"); }
 void RewardAdManager::videoFail() { recorder.record("videoFail"); }
 void RewardAdManager::showCurrencyOffer() { recorder.record("showCurrencyOffer"); }
-void RewardAdManager::reportGameState(const std::string& state) { recorder.record("reportGameState " + state); }
+
+RewardAdManagerBrennik::RewardAdManagerBrennik() : RewardAdManager("RewardAdManagerBrennik") {}
+void RewardAdManagerBrennik::reportGameState(const std::string& state) { recorder.record("reportGameState " + state); }
 
 std::shared_ptr<IInterstitialAdManager> makeInterstitialAdManagerBrennik() {
   return std::make_shared<InterstitialAdManager>("InterstitialAdManagerBrennik");
 }
 std::shared_ptr<IRewardAdManager> makeRewardAdManagerBrennik() {
-  return std::make_shared<RewardAdManager>("RewardAdManagerBrennik");
+  return std::make_shared<RewardAdManagerBrennik>();
 }
 
 }  // namespace morvane::advertising

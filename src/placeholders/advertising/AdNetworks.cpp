@@ -1,6 +1,7 @@
 #include "placeholders/advertising/AdNetworks.h"
 
 #include "mvgamewrapper/HostLog.h"
+#include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "rt/value/Error.h"
 
 namespace morvane::advertising {
@@ -22,8 +23,8 @@ std::shared_ptr<AdNetworkBase> make(const std::string& name, StandInAdNetwork::R
 }  // namespace
 
 StandInAdNetwork::StandInAdNetwork(std::string name) {
-  networkName_ = std::move(name);
-  mvgamewrapper::textDebug("Ad network stand-in: " + networkName_);
+  networkName = std::move(name);
+  mvgamewrapper::textDebug("Ad network stand-in: " + networkName);
 }
 
 std::shared_ptr<AdNetworkBase> MoPubPostitialAd() { return std::make_shared<StandInAdNetwork>("mopub"); }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "placeholders/advertising/AdManagers.h"
+#include "mvgamewrapper/adservices/AdNetworkBase.h"
 
 namespace morvane::advertising {
 

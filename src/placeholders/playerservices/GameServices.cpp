@@ -14,7 +14,17 @@ GameServicesManager*& current() {
 class NamedProvider : public IGameServicesAPI {
  public:
   explicit NamedProvider(std::string name) : name_(std::move(name)) {}
+  void initialize() override {}
   std::string getName() const override { return name_; }
+  void openOverlay() override {}
+  void displayScoreboard(const std::string&) override {}
+  void hideScoreboard() override {}
+  void submitScore(const std::string&, double, const std::string&) override {}
+  void displayAchievements() override {}
+  void grantAchievement(const std::string&) override {}
+  bool hasAchievement(const std::string&) override { return false; }
+  void receiveGameState(const std::string&) override {}
+  bool disableAds() override { return false; }
 
  private:
   std::string name_;
@@ -36,6 +46,9 @@ void GameServicesManager::addProvider(std::shared_ptr<IGameServicesAPI> provider
   providers_.push_back(std::move(provider));
 }
 
+void GameServicesManager::openOverlay() {
+  for (auto& p : providers_) p->openOverlay();
+}
 void GameServicesManager::displayScoreboard(const std::string& id) {
   for (auto& p : providers_) p->displayScoreboard(id);
 }

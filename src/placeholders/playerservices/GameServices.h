@@ -1,27 +1,14 @@
 #pragma once
-// Game services behind one interface: the manager fans every call out to the providers that
-// registered with it. The providers here only register (Lootsie fails: its extension is missing).
+// Stand-ins for the game services: the manager fans every call out to the providers that
+// registered with it; the providers here only register (Lootsie fails: its extension is
+// missing), and none votes to skip an advert.
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace morvane::playerservices {
+#include "mvgamewrapper/gameservices/IGameServicesAPI.h"
 
-class IGameServicesAPI {
- public:
-  virtual ~IGameServicesAPI() = default;
-  virtual void initialize() {}
-  virtual std::string getName() const = 0;
-  virtual void openOverlay() {}
-  virtual void displayScoreboard(const std::string& id) {}
-  virtual void hideScoreboard() {}
-  virtual void submitScore(const std::string& id, double score, const std::string& extra) {}
-  virtual void displayAchievements() {}
-  virtual void grantAchievement(const std::string& id) {}
-  virtual bool hasAchievement(const std::string& id) { return false; }
-  virtual void receiveGameState(const std::string& state) {}
-  virtual void disableAds() {}
-};
+namespace morvane::playerservices {
 
 class GameServicesManager : public IGameServicesAPI {
  public:
@@ -31,7 +18,9 @@ class GameServicesManager : public IGameServicesAPI {
   static GameServicesManager* instance();
   void addProvider(std::shared_ptr<IGameServicesAPI> provider);
 
+  void initialize() override {}
   std::string getName() const override { return "Game Service Manager"; }
+  void openOverlay() override;
   void displayScoreboard(const std::string& id) override;
   void hideScoreboard() override;
   void submitScore(const std::string& id, double score, const std::string& extra) override;
@@ -39,6 +28,7 @@ class GameServicesManager : public IGameServicesAPI {
   void grantAchievement(const std::string& id) override;
   bool hasAchievement(const std::string& id) override;
   void receiveGameState(const std::string& state) override;
+  bool disableAds() override { return false; }
 
  private:
   std::vector<std::shared_ptr<IGameServicesAPI>> providers_;

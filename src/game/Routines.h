@@ -1,0 +1,103 @@
+#pragma once
+// The routines of the flight and of the campaign, screens and editor that the game foundation
+// calls, and those of the campaign that flight calls. Each is a routine of the one game object;
+// campaign/ and flight/ define them, and placeholders/ stands in for those not built yet.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "rt/value/Value.h"
+
+namespace rt {
+class BitmapData;
+class DisplayObject;
+class DisplayObjectContainer;
+class Event;
+class TextField;
+}  // namespace rt
+
+namespace skyrend {
+
+class GameRoot;
+
+// --- Campaign, screens and editor: start and title ---
+
+// The studio splash; `proceed` runs once when it is over.
+void VRK_SPLASH_SCREEN(GameRoot& g, std::function<void()> proceed);
+// Starts the pre-render pass, which ends by opening the title screen.
+void START_GAME(GameRoot& g);
+// Opens the title: afterwards CONTAINER and CONTAINER2 exist and the save is loaded again.
+void TITLE_SCREEN(GameRoot& g);
+// The logo at `width` pixels (0: 60 % of the stage width), at most 700.
+std::shared_ptr<rt::BitmapData> TITLE_LOGO(GameRoot& g, double width = 0);
+// A word-wrapped text field in the game's font; `width` 0 means VRK_STAGE_WIDTH.
+std::shared_ptr<rt::TextField> VRK_TEXT(GameRoot& g, std::string_view text, double y = 0, bool bold = false,
+                                        std::string_view align = "left", double size = 11, double margin = 80,
+                                        double width = 0, std::uint32_t colour = 0xFFFFFF);
+void VRK_CREDITS(GameRoot& g, bool withCloseButton = false);
+// Asks the host to end the game.
+void TITLE_EXIT_GAME(GameRoot& g);
+// Roll-over and roll-out of every round back button.
+void BACKBUTTON_ROO(GameRoot& g, rt::Event& event);
+void BACKBUTTON_ROU(GameRoot& g, rt::Event& event);
+
+// --- Campaign driver and its steps ---
+
+// Runs the step at CINEMATICS_CNT, or an unlock screen that is due first.
+void CINEMATICS(GameRoot& g);
+// Dry runs of the script: the next mission id from CINEMATICS_CNT on ("1" to "48" or
+// "_BALLOON", none when no mission is left), the balloon-battle steps, and the pairs
+// [step, false] of the missions that end the campaign's phases.
+rt::Value GET_NEXT_LEVEL(GameRoot& g);
+rt::List GET_BALLOONBATTLE_INDEXES(GameRoot& g);
+rt::List GET_BOSSLEVEL_INDEXES(GameRoot& g);
+// The step routines of the script; in a dry run (DETECT_LEVEL) they return at once.
+void CINEMATICS_DATE(GameRoot& g, std::string_view place = "", std::string_view month = "", bool asStep = true);
+void OPEN_VIDEO(GameRoot& g, std::string_view clip, std::string_view narration);
+void BONUS_AIRCRAFT(GameRoot& g);
+// "IN" fades the parent to black and then runs `callback`; "OUT" fades back from black.
+void CINEMATICS_BLACK_FADE(GameRoot& g, std::string_view direction, rt::DisplayObjectContainer* parent,
+                           std::function<void()> callback);
+
+// --- Briefing desk, photo, storyteller, mission message, editor ---
+
+// The briefing desk of the level; with the end-of-level photo it opens on the statistics.
+void CREATE_LEVEL_MENU(GameRoot& g, std::string_view levelId,
+                       std::shared_ptr<rt::DisplayObjectContainer> photo = nullptr, bool withMusic = true);
+// The end-of-mission photo: statistics, teardown, the next desk, and the save with progress.
+void TAKEPHOTO(GameRoot& g);
+// Tells STORY over the HUD; outside the editor REMOVE_STORYTELLER follows once it is told.
+void DRAW_STORYTELLER(GameRoot& g, bool withCinematics = false);
+// Closes the storyteller and starts play.
+void REMOVE_STORYTELLER(GameRoot& g);
+// The objective banner of MISSION_MESSAGE, then the phase banner.
+void SHOW_MISSION_MESSAGE(GameRoot& g, bool alreadyCounted = false);
+// Turns a level built in editor mode into the level editor.
+void EDITOR_CONTROLS(GameRoot& g);
+// Slides an editor side panel to its other end.
+void EDITOR_SLIDEOUT(GameRoot& g, rt::DisplayObjectContainer& panel);
+
+// --- Flight and combat ---
+
+// Builds and starts the level `LEVEL` + id; in a dry run only records the id in NEXT_LEVEL_NUMBER.
+void CREATE_LEVEL(GameRoot& g, std::string_view levelId, bool withStory = false, std::string_view postMission = "");
+// In a dry run writes the short LEVEL_BALLOON and records "_BALLOON"; else builds and starts the battle.
+void CREATE_BALLOON_BATTLE(GameRoot& g, std::string_view aircraft1, std::string_view playerAircraft,
+                           std::string_view aircraft3, std::string_view aircraft4, std::string_view location = "",
+                           std::string_view weather = "", std::string_view timeOfDay = "",
+                           std::string_view story = "", bool withStory = false);
+// The three packages of cached pictures of the pre-render pass.
+void PRE_RENDER1(GameRoot& g);
+void PRE_RENDER2(GameRoot& g);
+void PRE_RENDER3(GameRoot& g);
+// Tears the running level down.
+void DESTROY_ALL(GameRoot& g);
+// The level's stage-resize handler: rebuilds the HUD and its controls.
+void REDRAW_GAME(GameRoot& g);
+// Switches the forward guns of the plane; nothing without a player.
+void SET_DEFAULT_FIRING(GameRoot& g, rt::DisplayObject& plane, bool on);
+// The in-game render quality.
+void SET_STAGE_QUALITY(GameRoot& g);
+
+}  // namespace skyrend
