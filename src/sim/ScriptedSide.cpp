@@ -12,8 +12,9 @@ ScriptedSide& ScriptedSide::on(const std::string& name, Call call) {
 
 rt::Value ScriptedSide::call(const std::string& name, const rt::Args& args) {
   recordNativeCall({extensionId_, name, args});
+  auto scripted = scriptedAnswer(extensionId_, name);
   auto it = calls_.find(name);
-  if (it == calls_.end()) unknownCall(name);
+  if (it == calls_.end() && !scripted) unknownCall(name);
   std::size_t linesBefore = deviceLogLinesWritten();
   auto logCall = [&] {
     if (deviceLogLinesWritten() != linesBefore) return;
@@ -21,7 +22,7 @@ rt::Value ScriptedSide::call(const std::string& name, const rt::Args& args) {
     for (const auto& arg : args) line += " " + arg.toString();
     writeDeviceLog(line);
   };
-  if (auto scripted = scriptedAnswer(extensionId_, name)) {
+  if (scripted) {
     logCall();
     if (scripted->throws) throw rt::Error(scripted->error);
     return scripted->value;
