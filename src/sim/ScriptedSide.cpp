@@ -19,7 +19,10 @@ rt::Value ScriptedSide::call(const std::string& name, const rt::Args& args) {
   auto logCall = [&] {
     if (deviceLogLinesWritten() != linesBefore) return;
     std::string line = "I/" + extensionId_ + ": " + name;
-    for (const auto& arg : args) line += " " + arg.toString();
+    for (const auto& arg : args) {
+      line += ' ';
+      line += arg.toString();
+    }
     writeDeviceLog(line);
   };
   if (scripted) {

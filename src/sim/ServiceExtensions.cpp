@@ -45,7 +45,10 @@ std::unique_ptr<rt::NativeSide> flurry() {
       .on("logEvent",
           [](const Args& a) {
             std::string line = "event " + arg(a, 0);
-            if (a.size() > 1 && !a[1].isNone()) line += " " + a[1].stringifyJson();
+            if (a.size() > 1 && !a[1].isNone()) {
+              line += ' ';
+              line += a[1].stringifyJson();
+            }
             deviceLine("Flurry", line);
             return Value();
           })

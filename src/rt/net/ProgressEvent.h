@@ -1,6 +1,6 @@
 #pragma once
 // Raised by a URL loader while a reply arrives: the bytes so far and the total the reply names
-// (0 when it names none).
+// (0 when it names none), both as they come over the wire (compressed when the reply is).
 #include <cstdint>
 
 #include "rt/event/Event.h"
