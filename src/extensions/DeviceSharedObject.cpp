@@ -235,7 +235,7 @@ void DeviceSharedObject::onReply(const std::map<std::string, std::string>& sent,
   const auto& members = *parsed.asRecord();
   auto subObjects = members.find("subObjects");
   if (subObjects == members.end()) {
-    rt::log("API Error:" + reply);
+    rt::log("API Error: " + reply);
     dsoOffline();
     return;
   }

@@ -145,7 +145,7 @@ TEST_F(DeviceSharedObjectTest, BadRepliesAndFailedRequestsGoOfflineOnceAndMergeN
     const char* line;
   };
   const Case cases[] = {
-      {"an empty object", R"([{"path": "/", "body": "{}"}])", false, "API Error:{}"},
+      {"an empty object", R"([{"path": "/", "body": "{}"}])", false, "API Error: {}"},
       {"not JSON", R"([{"path": "/", "body": "not json"}])", false, "Error: the reply is not JSON"},
       {"subObjects not an object", R"([{"path": "/", "body": "{\"subObjects\": 5}"}])", false, "Error: subObjects is not an object"},
       {"status 500", R"([{"path": "/", "status": 500, "body": "{\"subObjects\": {\"a\": 1}}"}])", false, "DSO: IO Error event:"},
