@@ -110,11 +110,10 @@ TEST_F(ServicesRun, AFailingStoreServerGoesOfflineOnceAndTheGameStillLoads) {
     const char* what;
     std::string replies;
     bool closedPort = false;
-    int frames = 300;
   };
   const Case cases[] = {
       {"a closed port", "[]", true},
-      {"a reply held past the run", R"([{"path": "/", "method": "GET", "delayMs": 120000, "body": "{}"}])", false, 700},
+      {"a reply held past the run", R"([{"path": "/", "method": "GET", "delayMs": 120000, "body": "{}"}])"},
       {"status 500", R"([{"path": "/", "status": 500}])"},
       {"not json", R"([{"path": "/", "body": "not json"}])"},
       {"a dropped connection", R"([{"path": "/", "drop": true}])"},
@@ -123,7 +122,8 @@ TEST_F(ServicesRun, AFailingStoreServerGoesOfflineOnceAndTheGameStillLoads) {
     SCOPED_TRACE(c.what);
     server.setReplies(makerserver::ReplyTable::fromJsonText(c.replies));
     serverUrl = c.closedPort ? closedUrl : server.baseUrl();
-    auto [status, log] = run(c.frames, descriptorIn("googleplay", ""), "--screenshot " + std::to_string(c.frames) + ":" + path("shot.png"));
+    // Past the store's 20-second time-out, so every case has gone offline by the end.
+    auto [status, log] = run(700, descriptorIn("googleplay", ""), "--screenshot 700:" + path("shot.png"));
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(count(log, "[host] DSO is offline.  Dumping values."), 1) << log;
     EXPECT_EQ(count(log, "command mvGameReady com.morvane.skyrend"), 1) << log;
@@ -175,11 +175,13 @@ TEST_F(ServicesRun, WhileOneOfTwoFilesIsHeldTheBarStandsAtHalfAndSkipStartsThePi
           {"path": "/daily_level/flm/b.dat", "delayMs": 60000, "body": "b"}])"));
   std::string descriptor = descriptorIn("desktop", "<text xml:lang=\"mod\">multi</text><text xml:lang=\"dup\"></text>");
   // Skip stands at the bottom right of the 1024 x 600 stage. Headless frames outrun the
-  // network, so the picture is taken well after the first file can have come.
-  std::ofstream(path("input.txt")) << "600 pointer down 950 560\n601 pointer up 950 560\n";
-  auto [status, log] = run(660, descriptor, "--screenshot 590:" + path("half.png") + " --input " + path("input.txt"));
+  // network, so the last picture is taken long after the first file can have come.
+  std::ofstream(path("input.txt")) << "1510 pointer down 950 560\n1511 pointer up 950 560\n";
+  std::string shots;
+  for (int frame = 300; frame <= 1500; frame += 300) shots += " --screenshot " + std::to_string(frame) + ":" + path("bar" + std::to_string(frame) + ".png");
+  auto [status, log] = run(1560, descriptor, shots + " --input " + path("input.txt"));
   EXPECT_EQ(status, 0) << log;
-  rt::SurfaceRef shot = rt::loadPngSurface(path("half.png"));
+  rt::SurfaceRef shot = rt::loadPngSurface(path("bar1500.png"));
   ASSERT_TRUE(shot);
   auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride())[x]; };
   // The bar of 288 x 33 is centred: white up to its middle, dark after.

@@ -40,7 +40,10 @@ class TrackingTest : public morvane::test::HostFixture {
     for (const auto& call : sim::nativeCalls()) {
       if (!call.extensionId.starts_with("skyrend.services.")) continue;
       std::string line = call.name;
-      for (const auto& a : call.args) line += " " + (a.isRecord() ? a.stringifyJson() : a.toString());
+      for (const auto& a : call.args) {
+        line += ' ';
+        line += a.isRecord() ? a.stringifyJson() : a.toString();
+      }
       calls.push_back(line);
     }
     return calls;
