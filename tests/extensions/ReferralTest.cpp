@@ -73,7 +73,9 @@ TEST_F(ReferralTest, AnyOtherReplyOrAFailedRequestIsSentAgainAtTheNextStart) {
     start();
     start();
     rt::runtimeOptions().serverUrl = server.baseUrl();
-    if (!c.refused) EXPECT_EQ(requestsTo("POST", "/api/logInstall"), 1u);
+    if (!c.refused) {
+      EXPECT_EQ(requestsTo("POST", "/api/logInstall"), 1u);
+    }
     EXPECT_TRUE(reported("pellix").isNone());
     EXPECT_EQ(countLogged("logInstall"), 0u) << "a failed report writes no line";
   }

@@ -120,7 +120,9 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
     ASSERT_FALSE(descriptor.empty());
     std::string log = run(200, "--descriptor " + descriptor);
     EXPECT_TRUE(inOrder(log, c.lines));
-    if (c.settings.empty()) EXPECT_EQ(count(log, "Ad network stand-in: "), 0) << log;
+    if (c.settings.empty()) {
+      EXPECT_EQ(count(log, "Ad network stand-in: "), 0) << log;
+    }
   }
 }
 
