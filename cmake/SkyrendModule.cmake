@@ -1,6 +1,6 @@
 # Code modules: shared libraries the host loads at run time (the game, test modules).
-# A module exports nothing but its entry point, and its symbols are never GNU-unique, so
-# unloading really unmaps it and two loads never share state through the dynamic linker.
+# A module exports nothing but its entry point, and its symbols are never GNU-unique, so two
+# modules never share state through the dynamic linker.
 
 # skyrend_module_code(<target>): compile flags for a module and for any static library linked
 # into one (such as the game channel library).

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libcairo2-dev libpango1.0-dev libpng-dev libjpeg-dev libturbojpeg0-dev
   libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libsqlite3-dev libsodium-dev
-  libcpp-httplib-dev libssl-dev
+  libcpp-httplib-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb x11-apps xauth xdotool imagemagick
   fonts-liberation fonts-open-sans fonts-dejavu-core

@@ -1,8 +1,9 @@
 // How long a play-like frame takes, drawn through the display tree and, for comparison, by a
 // hand-written loop painting the same quads straight with cairo on the same bands and threads.
-// Prints per-frame medians, the core count, the speed-up from 1 to 8 threads and, last,
+// Prints per-frame medians, the cores it may use (and the machine's count), the speed-up from 1 to 8 threads and, last,
 // tree_vs_raw_ratio=R (720p at 8 threads).
 #include <cairo.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -132,6 +133,15 @@ Result measure(int width, int height, int threads) {
   return {median(tree), median(walk), median(raw)};
 }
 
+// The cores this process may run on (its affinity mask), which a container or taskset may hold
+// below the machine's count.
+int usableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return int(std::thread::hardware_concurrency());
+  return CPU_COUNT(&set);
+}
+
 std::string loadAverage() {
   std::ifstream in("/proc/loadavg");
   std::string one;
@@ -142,8 +152,8 @@ std::string loadAverage() {
 }  // namespace
 
 int main() {
-  unsigned cores = std::thread::hardware_concurrency();
-  std::printf("cores=%u load_average_1min=%s\n", cores, loadAverage().c_str());
+  std::printf("usable_cores=%d machine_cores=%u load_average_1min=%s\n", usableCores(),
+              std::thread::hardware_concurrency(), loadAverage().c_str());
   std::map<std::pair<int, int>, Result> results;
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
     for (int threads : {1, 2, 4, 8}) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 
 #include <pugixml.hpp>
 
 #include "mvgamewrapper/SettingsText.h"
+#include "rt/data/Xml.h"
 #include "rt/value/Error.h"
 
 namespace morvane::mvgamewrapper {
@@ -23,17 +23,60 @@ Settings& settings() {
   return s;
 }
 
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether the text holds the lower-case word at `at`, letters compared in any case.
+bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view word) {
+  if (text.size() - at < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = text[at + i];
+    if (isLetter(c)) c = char(c | 0x20);
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+// One tag with its namespaces stripped, in three passes of one scan each: every "xmlns"
+// (any case) becomes "ns", then "ns:" and the letters after it become "ns", then every run
+// of letters ending in ':' goes.
+std::string stripTag(std::string_view tag) {
+  std::string declared;
+  for (std::size_t i = 0; i < tag.size();) {
+    if (startsWithNoCase(tag, i, "xmlns")) {
+      declared += "ns";
+      i += 5;
+    } else {
+      declared += tag[i++];
+    }
+  }
+  std::string named;
+  for (std::size_t i = 0; i < declared.size();) {
+    if (startsWithNoCase(declared, i, "ns:") && i + 3 < declared.size() && isLetter(declared[i + 3])) {
+      named += "ns";
+      for (i += 3; i < declared.size() && isLetter(declared[i]);) ++i;
+    } else {
+      named += declared[i++];
+    }
+  }
+  std::string bare;
+  for (std::size_t i = 0; i < named.size();) {
+    std::size_t end = i;
+    while (end < named.size() && isLetter(named[end])) ++end;
+    if (end == i) {
+      bare += named[i++];
+    } else if (end < named.size() && named[end] == ':') {
+      i = end + 1;
+    } else {
+      bare.append(named, i, end - i);
+      i = end;
+    }
+  }
+  return bare;
+}
+
 }  // namespace
 
 std::string ALSettings::stripXMLNamespaces(std::string_view descriptor) {
-  static const std::regex declaration("xmlns", std::regex::icase);
-  static const std::regex declaredPrefix("ns:[a-z]+", std::regex::icase);
-  static const std::regex prefix("[a-z]+:", std::regex::icase);
-  auto strip = [](std::string tag) {
-    tag = std::regex_replace(tag, declaration, "ns");
-    tag = std::regex_replace(tag, declaredPrefix, "ns");
-    return std::regex_replace(tag, prefix, "");
-  };
   // Only tags are rewritten: a setting's text such as "Time: 10" or "http://..." keeps its words.
   std::string text;
   std::size_t at = 0;
@@ -59,7 +102,7 @@ std::string ALSettings::stripXMLNamespaces(std::string_view descriptor) {
       else if (!quote && (rest[end] == '"' || rest[end] == '\'')) quote = rest[end];
     }
     end = std::min(end + 1, rest.size());
-    text.append(strip(std::string(rest.substr(0, end))));
+    text.append(stripTag(rest.substr(0, end)));
     at = open + end;
   }
   return text;
@@ -70,6 +113,7 @@ void ALSettings::loadXML(std::string_view descriptor) {
   pugi::xml_document doc;
   pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed) throw rt::Error(std::string("Application descriptor is not well-formed: ") + parsed.description());
+  if (rt::nestsTooDeeply(doc)) throw rt::Error("Application descriptor is not well-formed: elements nested too deeply");
   Settings fresh;
   pugi::xml_node root = doc.document_element();
   fresh.applicationId = root.child("id").text().get();

@@ -126,6 +126,8 @@ BackKeyScene AppController::backKeyScene(unsigned keyCode) const {
 }
 
 void AppController::applyBackKey(BackKeyAction action, rt::KeyboardEvent& key) {
+  // A handler ahead of the host's (the game's, on the stage) took the key: leave everything as it is.
+  if (key.isDefaultPrevented()) return;
   auto stopKey = [&] {
     key.preventDefault();
     key.stopImmediatePropagation();
@@ -274,6 +276,8 @@ void AppController::closeMoreGames() {
 }
 
 void SingleAppController::start() { loadGame(GameWrapper::DEFAULT_GAME); }
+
+void SingleAppController::onGameLoadFailed() { application().exit(1); }
 
 void SingleAppController::onGameQuit() {
   AppController::onGameQuit();

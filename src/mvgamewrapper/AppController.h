@@ -37,6 +37,8 @@ class AppController {
   AppController& operator=(const AppController&) = delete;
 
   virtual void start() {}
+  // The game module failed to load (the wrapper has logged it and unloaded what there was).
+  virtual void onGameLoadFailed() {}
   void loadGame(const std::string& gameURL);
   void pauseGame();
   void resumeGame();
@@ -91,6 +93,8 @@ class SingleAppController : public AppController {
  public:
   using AppController::AppController;
   void start() override;
+  // Without its one game the application has nothing to show: it ends with status 1.
+  void onGameLoadFailed() override;
 
  protected:
   void onGameQuit() override;

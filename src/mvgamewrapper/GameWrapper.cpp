@@ -29,20 +29,6 @@ namespace {
 constexpr const char* kApiClass = "com.morvane.mvgameapi.MVGameAPI";
 constexpr const char* kGpuFrameworkClass = "com.morvane.gpu.DisplayFramework";
 
-// The splash background colour: decimal, or hexadecimal after "0x"; anything else is black.
-std::uint32_t splashColour() {
-  auto text = ALSettings::getSetting("bgc");
-  if (!text || text->empty()) return 0;
-  try {
-    std::size_t used = 0;
-    bool hex = text->starts_with("0x") || text->starts_with("0X");
-    unsigned long value = std::stoul(hex ? text->substr(2) : *text, &used, hex ? 16 : 10);
-    return used == (hex ? text->size() - 2 : text->size()) ? std::uint32_t(value) : 0;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 // What the game's library holds as its `wrapperAPI`: the wrapper's operations by name, without
 // keeping the wrapper (which keeps the module) alive.
 class WrapperHandle : public rt::Object {
@@ -63,6 +49,19 @@ class WrapperHandle : public rt::Object {
 };
 
 }  // namespace
+
+std::uint32_t GameWrapper::splashColour() {
+  auto text = ALSettings::getSetting("bgc");
+  if (!text || text->empty()) return 0;
+  try {
+    std::size_t used = 0;
+    bool hex = text->starts_with("0x") || text->starts_with("0X");
+    unsigned long value = std::stoul(hex ? text->substr(2) : *text, &used, hex ? 16 : 10);
+    return used == (hex ? text->size() - 2 : text->size()) ? std::uint32_t(value) : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 GameWrapper::GameWrapper(rt::Stage& stage, std::shared_ptr<AppContext> context, AppController* controller)
     : stage_(stage), context_(std::move(context)), controller_(controller) {
@@ -206,6 +205,7 @@ void GameWrapper::loadAndShowGame(const std::string& url) {
 void GameWrapper::onGameLoadFailed(const std::string& reason) {
   log("[ERROR] could not load game:" + reason, 2);
   forgetGameLoader();
+  if (controller_) controller_->onGameLoadFailed();
 }
 
 void GameWrapper::forgetGameLoader() {
@@ -233,6 +233,7 @@ void GameWrapper::onGameLoaded() {
     log(std::string("[ERROR] could not load game: the module has no ") + kApiClass, 2);
     textDebug(std::string("The game module has no ") + kApiClass + "; it is unloaded.");
     forgetGameLoader();
+    if (controller_) controller_->onGameLoadFailed();
     return;
   }
   if (auto* host = MVGameWrapper::instance) {

@@ -39,6 +39,10 @@ class GameWrapper : public rt::Object {
   static constexpr const char* DEFAULT_GAME = "game";
   static constexpr double COMBINED_AD_INTERVAL = 45000;
 
+  // The splash background colour, setting `bgc`: decimal, or hexadecimal after "0x"; anything
+  // else is black. The stage shows it too wherever nothing covers it, before and after the splash.
+  static std::uint32_t splashColour();
+
   GameWrapper(rt::Stage& stage, std::shared_ptr<AppContext> context, AppController* controller);
   ~GameWrapper() override;
 

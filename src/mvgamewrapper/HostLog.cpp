@@ -21,10 +21,4 @@ ConsoleLog traceConsoleLog() {
   return [](const std::string& text, int level) { rt::log("[console:" + std::to_string(level) + "] " + text); };
 }
 
-std::string maskDeviceId(std::string_view id) {
-  constexpr std::size_t kShown = 4;
-  if (id.size() <= kShown) return std::string(id.size(), '*');
-  return std::string(id.substr(0, kShown)) + std::string(id.size() - kShown, '*');
-}
-
 }  // namespace morvane::mvgamewrapper

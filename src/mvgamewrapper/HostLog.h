@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "rt/log/Log.h"
+
 namespace morvane::mvgamewrapper {
 
 using HostLogSink = std::function<void(std::string_view)>;
@@ -20,6 +22,6 @@ using ConsoleLog = std::function<void(const std::string& text, int level)>;
 ConsoleLog traceConsoleLog();
 
 // A device identifier as it may appear in a log: its first four characters, the rest masked.
-std::string maskDeviceId(std::string_view id);
+inline std::string maskDeviceId(std::string_view id) { return rt::maskSecret(id); }
 
 }  // namespace morvane::mvgamewrapper

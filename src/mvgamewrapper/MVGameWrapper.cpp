@@ -9,6 +9,7 @@
 #include "mvgamewrapper/AdNetworkSetUp.h"
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/GameConfig.h"
+#include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/MultiAppController.h"
 #include "mvgamewrapper/PlatformComponents.h"
@@ -22,6 +23,7 @@
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
+#include "rt/display/BitmapLimits.h"
 #include "rt/display/Stage.h"
 #include "rt/event/MouseEvent.h"
 #include "rt/log/Log.h"
@@ -29,6 +31,7 @@
 #include "rt/time/Timeout.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <utility>
 
 namespace morvane::mvgamewrapper {
@@ -43,6 +46,12 @@ using tracking::TrackingManager;
 constexpr const char* kTag = "MVGameWrapper";
 
 void deviceLog(const std::string& text) { ext::WrapperTools::logDebug(kTag, text); }
+// A host line's copy in the device log: the log file and the device log keep it, the terminal
+// shows the host line only.
+void deviceCopy(const std::string& text) {
+  rt::LogMirrorScope mirror;
+  deviceLog(text);
+}
 
 std::string ctxValue() { return ALSettings::getSetting("ctx").value_or("null"); }
 
@@ -52,6 +61,17 @@ int settingNumber(const char* key) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+// The descriptor's window size, held to the largest bitmap so that a frame can be drawn.
+std::pair<int, int> windowSizeFromSettings() {
+  int width = settingNumber("wid"), height = settingNumber("hei");
+  int w = std::clamp(width, 1, rt::kMaxBitmapSide), h = std::clamp(height, 1, rt::kMaxBitmapSide);
+  if (long(w) * h > rt::kMaxBitmapPixels) h = int(rt::kMaxBitmapPixels / w);
+  if (w != width || h != height)
+    textDebug("Window size " + std::to_string(width) + " x " + std::to_string(height) + " (wid, hei) clamped to " +
+              std::to_string(w) + " x " + std::to_string(h) + ": " + rt::bitmapSizeRule());
+  return {w, h};
 }
 
 }  // namespace
@@ -89,10 +109,13 @@ void MVGameWrapper::init() {
   } catch (const std::exception& e) {
     rt::log(std::string("[host] The application descriptor cannot be read: ") + e.what());
   }
+  // Black (or the splash's colour) wherever nothing covers the stage, before the splash comes
+  // and while the game loads after it.
+  stage()->setColor(GameWrapper::splashColour());
   deviceLog_ = ALSettings::is("dbg", "true") || ALSettings::is("dbg", "logcat");
   screenLog_ = ALSettings::is("dbg", "true");
   setHostLogSink([this](std::string_view line) {
-    if (deviceLog_) deviceLog(std::string(line));
+    if (deviceLog_) deviceCopy(std::string(line));
     if (!screenLog_) return;
     if (!logBox_) {
       logBox_ = std::make_shared<rt::TextField>();
@@ -106,7 +129,10 @@ void MVGameWrapper::init() {
       logBox_->addEventListener(rt::MouseEvent::CLICK, rt::Handler([this](rt::Event&) { onLogBoxTap(); }));
       addChild(logBox_);
     }
-    rt::log("[DEBUG]" + std::string(line));
+    {
+      rt::LogMirrorScope mirror;  // the debug output's copy of the host line
+      rt::log("[DEBUG]" + std::string(line));
+    }
     logBox_->appendText(std::string(line) + "\n");
     logBox_->setVisible(true);
   });
@@ -138,7 +164,7 @@ void MVGameWrapper::immediateStartup() {
   if (!ALSettings::is("dso", "skip")) {
     std::string parvi = ext::PARVI::getPARVI();
     textDebug("parvi:" + maskDeviceId(parvi));
-    deviceLog("parvi:" + maskDeviceId(parvi));
+    deviceCopy("parvi:" + maskDeviceId(parvi));
     DeviceSharedObject::prefetch(parvi, ext::PARVI::getPackageName(), ALSettings::getSetting("ctx").value_or(""));
     std::weak_ptr<bool> alive = alive_;
     auto& dso = *DeviceSharedObject::instance();
@@ -155,7 +181,8 @@ void MVGameWrapper::immediateStartup() {
   ctx = choice.context;
   if (choice.sizeWindow && ALSettings::has("wid") && ALSettings::has("hei") && rt::Application::current() &&
       !rt::runtimeOptions().size) {
-    rt::Application::current()->setMainWindowSize(settingNumber("wid"), settingNumber("hei"));
+    auto [width, height] = windowSizeFromSettings();
+    rt::Application::current()->setMainWindowSize(width, height);
   }
   guarded("Error initializing ad managers!!", [] {
     if (ALSettings::has("pellix")) {
@@ -262,7 +289,7 @@ void MVGameWrapper::delayedStartup() {
   apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_APP_STARTED);
   startNotificationPolls();
   textDebug("Fully Initialized.");
-  deviceLog("Fully Initialized.");
+  deviceCopy("Fully Initialized.");
   appController->start();
 }
 

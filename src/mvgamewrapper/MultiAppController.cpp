@@ -93,10 +93,23 @@ void MultiAppController::loadPicker() {
   pickerLoader_->contentLoaderInfo().addEventListener(rt::Event::COMPLETE, rt::Handler([this, alive](rt::Event&) {
                                                         if (!alive.expired()) onPickerLoaded();
                                                       }));
+  pickerLoader_->contentLoaderInfo().addEventListener(rt::ErrorEvent::IO_ERROR, rt::Handler([this, alive](rt::Event& e) {
+                                                        if (!alive.expired()) onPickerLoadFailed(static_cast<rt::ErrorEvent&>(e).text());
+                                                      }));
   rt::LoaderContext context;
   context.domain = rt::CodeDomainChoice::Host;
   context.trustedKey = rt::publicKeyFromHex(ALSettings::getSetting("sig").value_or(""));
   pickerLoader_->load(FileStorage::getFilePath(PICKER_MODULE), context);
+}
+
+void MultiAppController::onPickerLoadFailed(const std::string& reason) {
+  log("[ERROR] could not load the picker:" + reason, 2);
+  // Without a picker to choose from, the run is a single game's.
+  auto loader = std::move(pickerLoader_);
+  loader->unloadAndStop();
+  if (loader->parent()) loader->parent()->removeChild(loader.get());
+  withoutPicker_ = true;
+  loadGame(GameWrapper::DEFAULT_GAME);
 }
 
 void MultiAppController::onPickerLoaded() {
@@ -337,6 +350,7 @@ void MultiAppController::showPicker() {
 }
 
 void MultiAppController::onGameQuit() {
+  if (withoutPicker_) return AppController::onGameQuit();
   apis::MVGameDataAPI::unloadComboGame();
   textDebug("MultiAppController.onGameQuit stage scaling mode is:" + stage_.scaleMode());
   textDebug("Stage scaleX:" + rt::numberToString(stage_.scaleX()) + "  Stage scaleY:" + rt::numberToString(stage_.scaleY()));
@@ -359,6 +373,7 @@ void MultiAppController::closeMoreGames() {
 }
 
 void MultiAppController::onMainKeyDown(rt::KeyboardEvent& key) {
+  if (withoutPicker_) return AppController::onMainKeyDown(key);
   if (key.keyCode != kBackKeyCode) return;
   textDebug("Back Button Pressed:" + std::to_string(key.keyCode));
   BackKeyScene scene = backKeyScene(key.keyCode);

@@ -57,6 +57,8 @@ class MultiAppController : public AppController, public ui::GameStarter {
  private:
   void loadPicker();
   void onPickerLoaded();
+  // Logs the reason and goes on as a single-game run.
+  void onPickerLoadFailed(const std::string& reason);
   void applyConvention(const std::shared_ptr<rt::DisplayObject>& child, const rt::DisplayObjectContainer& reading);
   void bind(const std::shared_ptr<rt::DisplayObject>& child, std::shared_ptr<ui::ICommand> command);
   void bindInline(const std::shared_ptr<rt::DisplayObject>& child, const std::string& label, std::function<void()> run);
@@ -72,6 +74,7 @@ class MultiAppController : public AppController, public ui::GameStarter {
   rt::DisplayObjectContainer* currentPage_ = nullptr;
   bool adShown_ = false;
   bool newsfeedShown_ = false;
+  bool withoutPicker_ = false;  // the picker failed to load
   std::unique_ptr<WebViewReviews> newsfeed_;
   std::string pickerScaleMode_;
   std::string playerName_;

@@ -1,9 +1,8 @@
 #include "sim/DeviceProfile.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "rt/data/FileBytes.h"
 #include "rt/log/Log.h"
 
 namespace sim {
@@ -42,14 +41,20 @@ DeviceProfile DeviceProfile::fromJson(const json& d) {
   return p;
 }
 
+std::vector<std::uint8_t> DeviceProfile::readFile(const std::string& path) {
+  return rt::readBoundedFile(path, kMaxFileBytes);
+}
+
 DeviceProfile DeviceProfile::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    rt::log("[sim] no device description at " + path + "; using the defaults");
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = readFile(path);
+  } catch (const rt::FileReadError& e) {
+    rt::log("[sim] no device description at " + path + " (" + e.what() + "); using the defaults");
     return {};
   }
   try {
-    return fromJson(json::parse(in));
+    return fromJson(json::parse(bytes));
   } catch (const json::exception& e) {
     rt::log("[sim] device description " + path + " is malformed (" + e.what() + "); using the defaults");
     return {};

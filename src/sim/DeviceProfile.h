@@ -1,6 +1,8 @@
 #pragma once
 // What the simulated device reports, read from a JSON description (app/sim.json by default;
 // see that file for every field). Fields left out keep these defaults.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +52,10 @@ struct DeviceProfile {
 
   // Throws nlohmann::json::exception for a field of the wrong kind.
   static DeviceProfile fromJson(const nlohmann::json& description);
+  // A description is a regular file of at most this size.
+  static constexpr std::size_t kMaxFileBytes = 1u << 20;
+  // The file's bytes; rt::FileReadError when it is no such file.
+  static std::vector<std::uint8_t> readFile(const std::string& path);
   // The file's profile; a missing or malformed file logs one line and gives the defaults.
   static DeviceProfile load(const std::string& path);
 

@@ -1,12 +1,14 @@
 #include "sim/SimulatedDevice.h"
 
-#include <map>
-
+#include "rt/app/RuntimeShell.h"
 #include "rt/core/DeviceInfo.h"
+#include "rt/data/FileBytes.h"
 #include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
 #include "rt/native/NativeSide.h"
 #include "sim/SimulatedSides.h"
+
+#include <map>
 
 namespace sim {
 namespace {
@@ -61,6 +63,16 @@ void installSimulatedDevice(DeviceProfile profile) {
 void installSimulatedDeviceFromOptions() {
   const auto& options = rt::runtimeOptions();
   installSimulatedDevice(DeviceProfile::load(options.simPath.empty() ? options.appDir + "/sim.json" : options.simPath));
+}
+
+void checkSimulationFileOption() {
+  const std::string& path = rt::runtimeOptions().simPath;
+  if (path.empty()) return;
+  try {
+    DeviceProfile::readFile(path);
+  } catch (const rt::FileReadError& e) {
+    throw rt::StartError("cannot read the simulation file \"" + path + "\" (--sim): " + e.what());
+  }
 }
 
 void uninstallSimulatedDevice() {

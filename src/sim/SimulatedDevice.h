@@ -16,6 +16,9 @@ namespace sim {
 void installSimulatedDevice(DeviceProfile profile);
 // Installs the profile of rt::runtimeOptions().simPath (default: sim.json in the app folder).
 void installSimulatedDeviceFromOptions();
+// Before the run starts: a description named by --sim must be a readable file (rt::StartError
+// naming the option and the path otherwise); the packaged one may be missing.
+void checkSimulationFileOption();
 // Unregisters every simulated side and forgets the journal.
 void uninstallSimulatedDevice();
 const DeviceProfile& simulatedDevice();

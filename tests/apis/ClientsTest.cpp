@@ -7,6 +7,7 @@
 #include "apis/ApiTransport.h"
 #include "apis/MVCoinsAPI.h"
 #include "apis/MVGameDataAPI.h"
+#include "rt/log/Log.h"
 #include "rt/time/Clock.h"
 
 namespace apis = morvane::apis;
@@ -75,6 +76,30 @@ TEST_F(ClientsTest, GameDataRepliesWithAnErrorMemberOrBrokenJsonFail) {
   ASSERT_EQ(failed.size(), 3u);
   EXPECT_EQ(failed[1].get("error").toString(), "reply is not JSON");
   EXPECT_EQ(failed[2].get("error").toString(), "Error #2032: Stream Error.");
+}
+
+// Replies that are no JSON (raw bytes, nesting no parser takes) reach no one, and the log
+// line quoting them holds no raw control bytes.
+TEST_F(ClientsTest, UnreadableRepliesAreLoggedPrintably) {
+  std::vector<std::string> lines;
+  int sink = rt::addLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  apis::MVGameDataAPI::init("app", "dev", "desktop");
+  std::vector<rt::Value> ok, failed;
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  for (const std::string& body : {std::string("\0\0PK\x03\x04\nnext line", 16), deep}) {
+    reply(body);
+    apis::MVGameDataAPI::logStat(1, "", record(ok), record(failed));
+  }
+  rt::removeLogSink(sink);
+  EXPECT_TRUE(ok.empty());
+  ASSERT_EQ(failed.size(), 2u);
+  for (const auto& f : failed) EXPECT_EQ(f.get("error").toString(), "reply is not JSON");
+  std::vector<std::string> quoted;
+  for (const auto& line : lines)
+    if (line.starts_with("[APICall] reply is not JSON: ")) quoted.push_back(line);
+  ASSERT_EQ(quoted.size(), 2u);
+  EXPECT_EQ(quoted[0], "[APICall] reply is not JSON: \\x00\\x00PK\\x03\\x04\\x0anext line");
+  EXPECT_EQ(quoted[1], "[APICall] reply is not JSON: " + deep.substr(0, 200));
 }
 
 TEST_F(ClientsTest, ComboGamesRecordLoadAndWholeSecondsPlayed) {

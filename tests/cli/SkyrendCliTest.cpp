@@ -2,29 +2,20 @@
 // scripted input.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "cli/SkyrendProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
+using clitest::Outcome;
 
 class SkyrendCli : public ::testing::Test {
  protected:
@@ -37,37 +28,11 @@ class SkyrendCli : public ::testing::Test {
 
   std::string path(const std::string& name) const { return (dir / name).string(); }
 
-  Outcome run(std::vector<std::string> args) const {
-    std::string outPath = path("output.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    // Storage in the test's folder, so a run never touches the user's data.
-    args.insert(args.begin(), {SKYREND_EXE, "--storage", path("storage")});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // A sanitizer build of the executable reports leaks at exit; fontconfig's caches are not ours.
-    std::vector<std::string> env = {std::string("LSAN_OPTIONS=suppressions=") + SKYREND_LSAN_SUPPRESSIONS};
-    for (char** e = environ; *e; ++e)
-      if (std::string_view(*e).rfind("LSAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    Outcome result;
-    if (posix_spawn(&pid, SKYREND_EXE, &actions, nullptr, argv.data(), envp.data()) == 0) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream out(outPath);
-    std::stringstream text;
-    text << out.rdbuf();
-    result.output = text.str();
-    return result;
+  // Storage in the test's folder unless the case names its own, so a run never touches the user's data.
+  Outcome run(std::vector<std::string> args, const clitest::RunOptions& options = {}) const {
+    if (std::none_of(args.begin(), args.end(), [](const std::string& a) { return a.rfind("--storage", 0) == 0; }))
+      args.insert(args.begin(), {"--storage", path("storage")});
+    return clitest::runSkyrend(args, path("output.txt"), options);
   }
 
   void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }

@@ -1,6 +1,8 @@
 // The host executable run headless with the game module: the handshake, the one "gameLoad"
 // advert, the title stand-in, the Back key's exit question answered YES, the multi-game picker
 // starting the game, and the statistics the host sends to the maker's server.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -41,7 +44,7 @@ class HeadlessRun : public ::testing::Test {
   // The packaged desktop descriptor with these settings added and the one of `withoutKey`
   // taken out; the path of the copy.
   std::string descriptorWith(const std::string& settings, const std::string& withoutKey = "") {
-    std::ifstream packaged("app/skyrend-app.xml");
+    std::ifstream packaged(fs::path(SKYREND_EXE).parent_path() / "app" / "skyrend-app.xml");
     std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
     if (!withoutKey.empty()) {
       auto at = descriptor.find("<text xml:lang=\"" + withoutKey + "\">");
@@ -70,7 +73,31 @@ TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {
   EXPECT_EQ(count(log, "command mvGameReady com.morvane.skyrend"), 1) << log;
   EXPECT_EQ(count(log, "[host] show advertisement:gameLoad"), 1) << log;
   EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
-  EXPECT_GT(fs::file_size(path("title.png")), 1000u);
+  // What the title shows and a blank, white or half-drawn frame does not: the dusk sky, dark
+  // blue above and warm below, the white title word across the middle, the aircraft's roundels.
+  rt::SurfaceRef shot = rt::loadPngSurface(path("title.png"));
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot.width(), 1024);
+  ASSERT_EQ(shot.height(), 600);
+  auto pixel = [&](int x, int y) {
+    std::uint32_t p = reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride())[x];
+    return std::array<int, 3>{int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+  };
+  auto countIn = [&](int x0, int y0, int x1, int y1, auto&& wanted) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += wanted(pixel(x, y));
+    return n;
+  };
+  auto white = [](std::array<int, 3> c) { return c[0] > 230 && c[1] > 230 && c[2] > 230; };
+  auto roundelRed = [](std::array<int, 3> c) { return c[0] > 170 && c[1] < 80 && c[2] < 80; };
+  auto [skyR, skyG, skyB] = pixel(512, 4);
+  EXPECT_TRUE(skyB > skyR + 20 && skyR + skyG + skyB < 300) << "no dark blue sky at the top: " << skyR << "," << skyG << "," << skyB;
+  auto [lowR, lowG, lowB] = pixel(512, 590);
+  EXPECT_GT(lowR, lowB + 30) << "no warm haze at the bottom: " << lowR << "," << lowG << "," << lowB;
+  EXPECT_EQ(countIn(0, 0, 1024, 100, white), 0) << "white above the title";
+  EXPECT_GT(countIn(340, 270, 690, 335, white), 2000) << "no title word";
+  EXPECT_GT(countIn(0, 0, 1024, 600, roundelRed), 40) << "no roundels";
 }
 
 // Each line appears in the log after the one before it.
@@ -126,12 +153,17 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
   }
 }
 
-TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
-  // Where YES stands: the question panel centred on the 1024 x 600 stage, YES at (23, 125) in it.
+// Where the exit question's YES stands: the panel centred on the 1024 x 600 stage, YES at
+// (23, 125) in it.
+std::pair<int, int> exitYesButton() {
   auto panel = generateMCByString("ARE_YOU_SURE_LNK");
   auto button = generateMCByString("BUTTON_LNK");
-  int x = int((1024 - panel->width()) / 2 + 23 + button->width() / 2);
-  int y = int((600 - panel->height()) / 2 + 125 + button->height() / 2);
+  return {int((1024 - panel->width()) / 2 + 23 + button->width() / 2),
+          int((600 - panel->height()) / 2 + 125 + button->height() / 2)};
+}
+
+TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
+  auto [x, y] = exitYesButton();
   std::ofstream(path("input.txt")) << "300 key down 16777238\n300 key up 16777238\n"
                                    << "340 pointer down " << x << " " << y << "\n341 pointer up " << x << " " << y << "\n";
   std::string log = run(600, "--input " + path("input.txt"));
@@ -157,6 +189,28 @@ TEST_F(HeadlessRun, InMultiModeThePickerShowsAndItsGameButtonStartsTheGame) {
   EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
 }
 
+TEST_F(HeadlessRun, InMultiModeTheBackKeyAsksTheGameAndYesBringsBackAPickerThatStartsItAgain) {
+  std::string multi = descriptorWith("<text xml:lang=\"mod\">multi</text>\n");
+  ASSERT_FALSE(multi.empty());
+  auto [x, y] = exitYesButton();
+  std::ofstream script(path("input.txt"));
+  for (int start : {160, 480})
+    script << start << " pointer down 512 181\n" << start + 1 << " pointer up 512 181\n"
+           << start + 240 << " key down 16777238\n" << start + 240 << " key up 16777238\n"
+           << start + 270 << " pointer down " << x << " " << y << "\n" << start + 271 << " pointer up " << x << " " << y << "\n";
+  script.close();
+  std::string log = run(800, "--descriptor " + multi + " --screenshot 470:" + path("picker-again.png") + " --input " +
+                                 path("input.txt"));
+  EXPECT_EQ(count(log, "API log:title screen"), 2) << log;
+  EXPECT_EQ(count(log, "command mvRequestQuitGame com.morvane.skyrend"), 2) << log;
+  EXPECT_EQ(count(log, "application exit"), 0) << log;
+  // The question's layer left with the game: the picker's plain background shows where it stood.
+  rt::SurfaceRef shot = rt::loadPngSurface(path("picker-again.png"));
+  ASSERT_TRUE(shot);
+  std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(shot.data() + 200 * shot.stride())[320];
+  EXPECT_EQ(pixel & 0xFFFFFF, 0x16283Fu) << std::hex << pixel;
+}
+
 TEST_F(HeadlessRun, TheMakersServerHearsTheStartBeforeTheLaunchAndTheLoadAfterIt) {
   makerserver::MakerServer server;
   server.start();
@@ -173,6 +227,74 @@ TEST_F(HeadlessRun, TheMakersServerHearsTheStartBeforeTheLaunchAndTheLoadAfterIt
   ASSERT_NE(indexOf(36), -1) << server.requestsJson().dump(1);
   EXPECT_LT(indexOf(36), indexOf(1));
   EXPECT_LT(indexOf(1), indexOf(8));
+}
+
+// Before the splash and between the splash and the game's first frame the stage shows the
+// splash's background colour (black unless `bgc` says), never white.
+TEST_F(HeadlessRun, TheFramesAroundTheSplashShowItsBackgroundNeverWhite) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::uint32_t background;
+  };
+  const Case cases[] = {
+      {"no bgc", "", 0x000000},
+      {"bgc in hexadecimal", "<text xml:lang=\"bgc\">0x203040</text>", 0x203040},
+  };
+  const int frames[] = {1, 29, 120, 122};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string descriptor = descriptorWith(c.settings);
+    ASSERT_FALSE(descriptor.empty());
+    std::string shots;
+    for (int frame : frames) shots += " --screenshot " + std::to_string(frame) + ":" + path("f" + std::to_string(frame) + ".png");
+    run(122, "--descriptor " + descriptor + shots);
+    for (int frame : frames) {
+      rt::SurfaceRef shot = rt::loadPngSurface(path("f" + std::to_string(frame) + ".png"));
+      ASSERT_TRUE(shot) << frame;
+      int white = 0;
+      for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+          if ((reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride())[x] & 0xFFFFFF) == 0xFFFFFF) ++white;
+      // The host's small "Loading..." text is white; a white stage is all of it.
+      EXPECT_LT(white, shot.width() * shot.height() / 100) << "frame " << frame;
+      std::uint32_t corner = reinterpret_cast<const std::uint32_t*>(shot.data() + (shot.height() - 1) * shot.stride())[shot.width() - 1];
+      EXPECT_EQ(corner & 0xFFFFFF, c.background) << "frame " << frame << ": " << std::hex << corner;
+    }
+  }
+}
+
+// The terminal shows a host line once; the log file keeps its copies in the device log (and,
+// with `dbg` "true", in the debug output).
+TEST_F(HeadlessRun, TheTerminalShowsEachHostLineOnceAndTheLogFileKeepsItsCopies) {
+  struct Case {
+    const char* dbg;
+    std::vector<std::string> copies;  // of "[host] Desktop Context" in the log file
+  };
+  const Case cases[] = {
+      {"logcat", {"[device] MVGameWrapper: Desktop Context"}},
+      {"true", {"[device] MVGameWrapper: Desktop Context", "[DEBUG]Desktop Context"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dbg);
+    std::string descriptor = descriptorWith(std::string("<text xml:lang=\"dbg\">") + c.dbg + "</text>", "dbg");
+    ASSERT_FALSE(descriptor.empty());
+    std::string log = run(200, "--descriptor " + descriptor);
+    for (const auto& copy : c.copies) EXPECT_EQ(count(log, copy + "\n"), 1) << copy << "\n" << log;
+
+    std::ifstream output(path("output.txt"));
+    std::vector<std::string> hostLines, copies;
+    for (std::string line; std::getline(output, line);) {
+      if (line.starts_with("[host] ")) hostLines.push_back(line.substr(7));
+      else if (line.starts_with("[device] MVGameWrapper: ")) copies.push_back(line.substr(24));
+      else if (line.starts_with("[DEBUG]")) copies.push_back(line.substr(7));
+    }
+    EXPECT_EQ(std::count(hostLines.begin(), hostLines.end(), "Desktop Context"), 1);
+    for (const auto& copy : copies)
+      EXPECT_EQ(std::find(hostLines.begin(), hostLines.end(), copy), hostLines.end()) << "shown twice: " << copy;
+    // Lines only the device log has still show.
+    EXPECT_NE(std::find(copies.begin(), copies.end(), "immediateStartup()"), copies.end());
+  }
 }
 
 }  // namespace

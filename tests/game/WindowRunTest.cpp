@@ -1,15 +1,18 @@
 // The host executable with the game module in real windows on an X server of the test's own,
-// driven through the X server as a user would: the splash gives way to the title, Escape asks
-// "EXIT GAME?" and YES quits; the test console's back button, which this game does not handle,
-// quits the host; the daily files' progress screen's skip button starts the picker at once.
+// driven through the X server as a user would: the splash gives way to the title with no white
+// frame on the way, Escape asks "EXIT GAME?" and YES quits; the test console's back button,
+// which this game does not handle, quits the host; the daily files' progress screen's skip
+// button starts the picker at once.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/store/TempDirectory.h"
 #include "support/XServer.h"
+#include "support/XwdImage.h"
 
 namespace skyrend {
 namespace {
@@ -169,6 +173,32 @@ TEST_F(WindowRun, TheDailyFilesShowTheirProgressAndSkipStartsThePicker) {
   ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 950 560 click 1"));
   EXPECT_TRUE(host.waitForLog("Loading the picker module.", 30)) << host.log();
   EXPECT_EQ(host.log().find("[DailyUpdater] Load complete"), std::string::npos);
+}
+
+// The game window read back from the X server from the moment it opens until the title comes:
+// black or the splash, never a white frame.
+TEST_F(WindowRun, NoFrameFromTheWindowsOpeningToTheTitleIsWhite) {
+  HostProcess host(server_.display(), dir_.path());
+  int captures = 0;
+  double whitest = 0;
+  bool title = false;
+  for (int i = 0; i < 1200 && !title; ++i) {
+    title = host.log().find("API log:title screen") != std::string::npos;
+    std::optional<testsupport::XwdImage> shown;
+    if (auto dump = server_.output("xwd -silent -name Skyrend")) shown = testsupport::parseXwd(*dump);
+    if (!shown) {
+      ::usleep(50 * 1000);
+      continue;
+    }
+    ++captures;
+    std::size_t white = std::count_if(shown->rgb.begin(), shown->rgb.end(), [](std::uint32_t rgb) {
+      return (rgb >> 16 & 0xFF) >= 0xF0 && (rgb >> 8 & 0xFF) >= 0xF0 && (rgb & 0xFF) >= 0xF0;
+    });
+    whitest = std::max(whitest, double(white) / double(shown->rgb.size()));
+  }
+  ASSERT_TRUE(title) << host.log();
+  EXPECT_GE(captures, 10) << "too few looks at the window to tell";
+  EXPECT_LT(whitest, 0.5) << "the whitest of " << captures << " frames";
 }
 
 }  // namespace

@@ -74,8 +74,30 @@ TEST(SettingsStrip, NamespacesBecomePlainAttributesAndPrefixesGoFromTagsOnly) {
        R"(<a><text lang="var">url,http://x.example/a|clock,Time: 10</text></a>)"},
       {R"(<a><!-- see: notes --><text x:y="a>b:c">v<![CDATA[tag:<b:c>]]></text></a>)",
        R"(<a><!-- see: notes --><text y="a>c">v<![CDATA[tag:<b:c>]]></text></a>)"},
+      {R"(<XmLnS:Foo a="1">)", R"(<ns a="1">)"},
+      {R"(<a b:c:d="x" ns:="y" NS:Q9="z">)", R"(<a d="x" ="y" ns9="z">)"},
+      {R"(<xmlnsxmlns:a>)", R"(<nsns>)"},
+      {R"(<p:q1:r s2:t>)", R"(<q1:r s2:t>)"},
+      {R"(<a:></x:text>)", R"(<></text>)"},
+      {"<a \x1a:b \xc3\xa9:c>", "<a \x1a:b \xc3\xa9:c>"},
   };
   for (const auto& c : cases) EXPECT_EQ(ALSettings::stripXMLNamespaces(c.descriptor), c.stripped) << c.descriptor;
+}
+
+// Tags of hundreds of thousands of letters, as a damaged or hostile descriptor may hold.
+TEST(SettingsStrip, LongRunsOfLettersInATagAreHandledInOnePass) {
+  const std::string run(300000, 'q');
+  struct Case {
+    std::string descriptor;
+    std::string stripped;
+  };
+  const Case cases[] = {
+      {"<" + run + ">x</" + run + ">", "<" + run + ">x</" + run + ">"},
+      {"<" + run + ":text>x</" + run + ":text>", "<text>x</text>"},
+      {"<a xmlns:" + run + "=\"u\" " + run + "=\"" + run + ":v\">", "<a ns=\"u\" " + run + "=\"v\">"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ALSettings::stripXMLNamespaces(c.descriptor), c.stripped);
+  EXPECT_THROW(ALSettings::loadXML("<" + run), std::exception);
 }
 
 TEST(SettingsLoad, ValuesWithColonsSurviveTheNamespaceStripping) {

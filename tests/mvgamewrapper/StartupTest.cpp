@@ -83,9 +83,11 @@ class StartupTest : public morvane::test::HostFixture {
   rt::ClassDef& game() {
     return *controller().gameWrapper->gameLoader()->contentLoaderInfo().classes().find("com.morvane.test.ChannelTestGame");
   }
-  void pressBack() {
+  // `cancelledBefore`: a handler ahead of the host's (the game's on the stage) cancelled the key.
+  void pressBack(bool cancelledBefore = false) {
     rt::KeyboardEvent key(rt::KeyboardEvent::KEY_DOWN, true, true);
     key.keyCode = mw::kBackKeyCode;
+    if (cancelledBefore) key.preventDefault();
     controller().onMainKeyDown(key);
     backPrevented = key.isDefaultPrevented();
   }
@@ -302,6 +304,18 @@ TEST_F(StartupTest, MultiModeShowsThePickerAndItsGameButtonsStartGames) {
   step(2);
 }
 
+TEST_F(StartupTest, APickerThatCannotLoadIsLoggedAndTheGameStartsOnItsOwn) {
+  std::ofstream(dir_.path() / "combopicker.dat") << "{\"scene\": 1, \"root\": [";
+  start(kDesktop + setting("mod", "multi") + setting("spl", "false"), 2000);
+  auto* multi = dynamic_cast<mw::MultiAppController*>(&controller());
+  ASSERT_NE(multi, nullptr);
+  EXPECT_EQ(multi->picker(), nullptr);
+  EXPECT_EQ(countLogged("[console:2] [ERROR] could not load the picker:Error #2124"), 1u);
+  advanceMs(4000);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  EXPECT_TRUE(controller().gameWrapper->gameLoader()->visible());
+}
+
 TEST_F(StartupTest, AfterAGameQuitsTheStageGetsBackThePickersScaleMode) {
   start(kDesktop + setting("mod", "multi") + setting("spl", "false"), 2000);
   auto& multi = dynamic_cast<mw::MultiAppController&>(controller());
@@ -359,7 +373,44 @@ TEST_F(StartupTest, APickerGameDownloadedToStorageLoadsOnlyWithAValidSignature) 
     EXPECT_NE(indexOfLogged("begin loading 'app-storage:/game.so'"), -1);
     EXPECT_EQ(controller().gameWrapper->apiProxy() != nullptr, c.loads);
     EXPECT_EQ(countLogged("[console:2] [ERROR] could not load game:"), c.loads ? 0u : 1u);
+    // The picker stays: only a single game that cannot load ends the run.
+    EXPECT_FALSE(rt::NativeApplication::nativeApplication().exitRequested());
     // The next case starts from an empty stage, without this run's picker.
+    document.reset();
+    while (harness->stage().numChildren() > 0) harness->stage().removeChildAt(0);
+    step();
+  }
+}
+
+TEST_F(StartupTest, ASingleGameThatCannotBeLoadedIsLoggedUnloadedAndEndsTheRunWithStatusOne) {
+  namespace fs = std::filesystem;
+  const fs::path game = fs::path(rt::runtimeOptions().appDir) / "game.so";
+  const fs::path packaged = fs::path(game).parent_path();
+  struct Case {
+    const char* what;
+    std::function<void()> makeGame;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"no code module", [&] { std::ofstream(game) << "not a module"; }, "[console:2] [ERROR] could not load game:"},
+      {"a module whose document cannot be built",
+       [&] { fs::create_symlink(fs::read_symlink(packaged / "channel_test_game.so").parent_path() / "test_broken_module.so", game); },
+       "[console:2] [ERROR] could not load game:"},
+      {"a module without the game API",
+       [&] { fs::create_symlink(fs::read_symlink(packaged / "channel_test_game.so").parent_path() / "test_counter_module.so", game); },
+       "[console:2] [ERROR] could not load game: the module has no com.morvane.mvgameapi.MVGameAPI"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(game);
+    c.makeGame();
+    logged.clear();
+    rt::NativeApplication::nativeApplication().clearExitRequest();
+    start(kDesktop + setting("spl", "false"), 2000);
+    EXPECT_EQ(countLogged(c.logged), 1u);
+    EXPECT_EQ(controller().gameWrapper->gameLoader(), nullptr);
+    EXPECT_TRUE(rt::NativeApplication::nativeApplication().exitRequested());
+    EXPECT_EQ(rt::NativeApplication::nativeApplication().exitCode(), 1);
     document.reset();
     while (harness->stage().numChildren() > 0) harness->stage().removeChildAt(0);
     step();
@@ -594,6 +645,25 @@ TEST_F(StartupTest, BackKeyClosesMoreGamesThenReachesTheGameOrLeaves) {
   EXPECT_TRUE(backPrevented);
   EXPECT_TRUE(rt::NativeApplication::nativeApplication().exitRequested());
   EXPECT_EQ(controller().gameWrapper->apiProxy(), nullptr);
+}
+
+TEST_F(StartupTest, ABackKeyTheGameCancelledLeavesTheHostAsItWas) {
+  start(kDesktop + setting("spl", "false"), 1500);
+  step(2);
+  ASSERT_NE(controller().gameWrapper->apiProxy(), nullptr);
+  auto& application = rt::NativeApplication::nativeApplication();
+  application.setSystemIdleMode(rt::NativeApplication::IDLE_KEEP_AWAKE);
+  game().setStatic("handlesBackKey", false);
+  pressBack(true);
+  EXPECT_EQ(application.systemIdleMode(), "keepAwake");
+  EXPECT_EQ(countLogged("Game is not handling handling back button events."), 0u);
+  controller().showMoreGames();
+  pressBack(true);
+  EXPECT_TRUE(controller().showingMoreGames());
+  game().setStatic("handlesBackKey", true);
+  pressBack(true);
+  EXPECT_FALSE(application.exitRequested());
+  EXPECT_NE(controller().gameWrapper->apiProxy(), nullptr);
 }
 
 TEST_F(StartupTest, StorePagesUseDirectLinksElseTheDefaultPrefix) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <optional>
 
@@ -13,6 +15,7 @@
 #include "rt/native/ServiceExtensions.h"
 #include "rt/native/StatusEvent.h"
 #include "rt/time/Clock.h"
+#include "rt/store/TempDirectory.h"
 #include "rt/time/FramePump.h"
 #include "rt/value/Error.h"
 #include "sim/SimulatedDevice.h"
@@ -212,11 +215,19 @@ TEST_F(SimulatedDeviceTest, TheRatePromptShowsOnceItsEventsAreCounted) {
   EXPECT_EQ(statuses, (std::vector<std::string>{std::string(rt::platform::kRatePromptShown) + " 3"}));
 }
 
-TEST(DeviceProfileFile, AMissingOrMalformedFileGivesTheDefaults) {
-  auto path = testing::TempDir() + "bad-sim.json";
+TEST(DeviceProfileFile, AMissingMalformedOrUnreadableFileGivesTheDefaults) {
+  rt::test::TempDirectory dir;
+  auto path = (dir.path() / "bad-sim.json").string();
   std::ofstream(path) << "{ not json";
-  EXPECT_EQ(DeviceProfile::load(path).deviceId, DeviceProfile().deviceId);
-  EXPECT_EQ(DeviceProfile::load("/nonexistent/sim.json").packageName, DeviceProfile().packageName);
+  ASSERT_EQ(::mkfifo((dir.path() / "sim.fifo").c_str(), 0644), 0);
+  // A FIFO without a writer and an endless device must neither block nor be read for ever.
+  for (const std::string& bad : {path, std::string("/nonexistent/sim.json"), dir.path().string(),
+                                 (dir.path() / "sim.fifo").string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(bad);
+    DeviceProfile profile = DeviceProfile::load(bad);
+    EXPECT_EQ(profile.deviceId, DeviceProfile().deviceId);
+    EXPECT_EQ(profile.packageName, DeviceProfile().packageName);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,17 @@ bool XServer::start() {
 std::string XServer::log() const {
   std::ifstream in(logPath_);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::optional<std::string> XServer::output(const std::string& command) const {
+  std::string line = "DISPLAY=" + display_ + " " + command + " 2>/dev/null";
+  FILE* pipe = ::popen(line.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string out;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (::pclose(pipe) != 0) return std::nullopt;
+  return out;
 }
 
 bool XServer::startOnce() {

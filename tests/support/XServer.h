@@ -1,6 +1,7 @@
 #pragma once
 // An X server of the test's own (Xvfb on a display number it picks itself), for tests that open
 // real windows; stopped when the object goes.
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -22,6 +23,8 @@ class XServer {
   const std::string& display() const { return display_; }
   // What the last server wrote to its error output, for a report.
   std::string log() const;
+  // What a shell command run as a client of this server printed; nothing when it failed.
+  std::optional<std::string> output(const std::string& command) const;
 
  private:
   bool startOnce();

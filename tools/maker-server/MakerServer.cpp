@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <strings.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -22,6 +23,27 @@ nlohmann::json RecordedRequest::toJson() const {
   }
   return {{"method", method}, {"path", path}, {"query", query}, {"headers", headerMap}, {"body", body}};
 }
+
+namespace {
+
+std::string gzipped(const std::string& body) {
+  z_stream stream{};
+  constexpr int kGzipWindow = 15 + 16;
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("gzip: cannot start");
+  std::string out(deflateBound(&stream, uLong(body.size())), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body.data()));
+  stream.avail_in = uInt(body.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = uInt(out.size());
+  int result = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("gzip: cannot compress");
+  return out;
+}
+
+}  // namespace
 
 MakerServer::MakerServer(ReplyTable replies) : server_(std::make_unique<httplib::Server>()), replies_(std::move(replies)) {
   auto handler = [this](const httplib::Request& request, httplib::Response& response) { handle(request, response); };
@@ -125,7 +147,8 @@ void MakerServer::handle(const httplib::Request& request, httplib::Response& res
     else
       response.set_header(key, value);
   }
-  response.set_content(reply->body, contentType);
+  if (reply->gzip) response.set_header("Content-Encoding", "gzip");
+  response.set_content(reply->gzip ? gzipped(reply->body) : reply->body, contentType);
 }
 
 }  // namespace makerserver

@@ -7,6 +7,7 @@
 //
 // "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional;
 // "drop": true closes the connection without a reply.
+// "gzip": true sends the body gzip-compressed with "Content-Encoding: gzip".
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ struct ScriptedReply {
   std::string body;
   int delayMs = 0;
   bool drop = false;
+  bool gzip = false;
 
   bool matches(const std::string& method, const std::string& path) const;
 };

@@ -9,11 +9,13 @@
 #include "rt/app/NativeApplication.h"
 #include "rt/app/NativeWindow.h"
 #include "rt/core/Random.h"
+#include "rt/display/BitmapLimits.h"
 #include "rt/display/Stage.h"
 #include "rt/input/Accelerometer.h"
 #include "rt/input/InputRouter.h"
 #include "rt/log/Log.h"
 #include "rt/render/BandPool.h"
+#include "rt/render/RenderStats.h"
 #include "rt/render/Renderer.h"
 #include "rt/time/Clock.h"
 #include "rt/time/FramePump.h"
@@ -77,7 +79,10 @@ void Application::queueInput(const InputEvent& event, WindowId window) { queued_
 void Application::requestScreenshot(std::int64_t frame, std::string path) { screenshots_.emplace(frame, std::move(path)); }
 
 void Application::setMainWindowSize(int width, int height) {
-  if (width < 1 || height < 1) return;
+  if (!fitsBitmapLimits(width, height)) {
+    rt::log("window size " + std::to_string(width) + "x" + std::to_string(height) + " refused: " + bitmapSizeRule());
+    return;
+  }
   backend_->resizeWindow(0, width, height);
   stage_->setWindowSize(width, height);
 }
@@ -159,12 +164,21 @@ void Application::renderWindows() {
   int w = stage_->windowWidth(), h = stage_->windowHeight();
   SurfaceRef& target = windowFrames_[drawingFrame_];
   if (!target || target.width() != w || target.height() != h) target = SurfaceRef::create(w, h);
-  renderer_->beginRender(*stage_, target);
-  // The bands draw this frame on the other threads meanwhile.
-  if (const SurfaceRef& previous = windowFrames_[1 - drawingFrame_]) backend_->present(0, previous);
+  bool drawing = renderer_->beginRender(*stage_, target, Redraw::WhenChanged);
+  // The bands draw this frame on the other threads meanwhile. An unchanged frame is neither
+  // drawn nor presented: the window shows its picture already (the backend repaints exposed
+  // windows itself).
+  if (unpresented_) {
+    backend_->present(0, windowFrames_[1 - drawingFrame_]);
+    ++renderStats().framesPresented;
+    unpresented_ = false;
+  }
   renderer_->finishRender();
-  frame_ = target;
-  drawingFrame_ = 1 - drawingFrame_;
+  if (drawing) {
+    frame_ = target;
+    drawingFrame_ = 1 - drawingFrame_;
+    unpresented_ = true;
+  }
   backend_->setHandCursor(input_->overHandCursorObject());
   for (auto& [id, window] : windows_) window->renderAndPresent();
 }

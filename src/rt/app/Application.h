@@ -4,7 +4,8 @@
 // broadcast (playing clips advance just before it), then render and present. In a window the
 // clock is real and frames are paced at the stage's frame rate, and each frame is presented
 // while the next one is drawn (one frame later); headless the clock is virtual and a frame is
-// rendered only when a screenshot wants it.
+// rendered only when a screenshot wants it. A window frame that would show what the window
+// shows already is neither drawn nor presented.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -83,6 +84,7 @@ class Application {
   // alternate between two surfaces.
   SurfaceRef windowFrames_[2];
   int drawingFrame_ = 0;
+  bool unpresented_ = false;  // the last frame drawn is still to be presented
   bool screenshotFailed_ = false;
   double nextFrameDueMs_ = 0;
 };

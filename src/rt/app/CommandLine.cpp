@@ -3,7 +3,9 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 
+#include "rt/display/BitmapLimits.h"
 #include "rt/render/BandPool.h"
 
 namespace rt {
@@ -30,9 +32,8 @@ WindowSize parseSize(const std::string& option, const std::string& value) {
   auto x = value.find('x');
   WindowSize size;
   if (x == std::string::npos || !parseWhole(value.substr(0, x), size.width) ||
-      !parseWhole(value.substr(x + 1), size.height) || size.width < 1 || size.height < 1 || size.width > 16384 ||
-      size.height > 16384)
-    badValue(option, value, "WIDTHxHEIGHT in pixels");
+      !parseWhole(value.substr(x + 1), size.height) || !fitsBitmapLimits(size.width, size.height))
+    badValue(option, value, "WIDTHxHEIGHT in pixels, " + bitmapSizeRule());
   return size;
 }
 
@@ -45,6 +46,7 @@ const std::map<std::string, std::string RuntimeOptions::*>& pathOptions() {
       {"--descriptor", &RuntimeOptions::descriptorPath}, {"--log", &RuntimeOptions::logPath},
       {"--app-dir", &RuntimeOptions::appDir},    {"--sim", &RuntimeOptions::simPath},
       {"--documents", &RuntimeOptions::documentsDir},
+      {"--link-opener", &RuntimeOptions::linkOpener},
   };
   return options;
 }
@@ -85,6 +87,7 @@ const std::map<std::string, Setter>& valueOptions() {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine result;
   RuntimeOptions& o = result.options;
+  std::set<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::string value;
@@ -94,6 +97,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       name = name.substr(0, eq);
       inlineValue = true;
     }
+    // A second value would silently replace the first; only screenshots add up.
+    if (name.rfind("--", 0) == 0 && name != "--screenshot" && !given.insert(name).second)
+      throw UsageError("bad value for " + name + ": given twice");
     if (name == "--help" || name == "--headless") {
       if (inlineValue) throw UsageError("option " + name + " takes no value");
       (name == "--help" ? result.helpRequested : o.headless) = true;
@@ -138,6 +144,7 @@ std::string usageText() {
          "  --documents DIR       the user's documents folder (default: $XDG_DOCUMENTS_DIR, else ~/Documents)\n"
          "  --server URL          base address of the maker's servers\n"
          "  --render-threads N    threads that draw each frame, 1 to 8 (default: the cores, at most 8)\n"
+         "  --link-opener PROG    program that opens links (window default: xdg-open; headless: links are logged)\n"
          "  --help                this text\n";
 }
 

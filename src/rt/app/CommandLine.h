@@ -1,7 +1,7 @@
 #pragma once
 // The skyrend executable's command line. Options take their value as the next argument or
-// after "=" (--frames=3). An unknown option or a bad value is a UsageError naming it; the
-// shell prints it and exits with status 2.
+// after "=" (--frames=3). An unknown option, a bad value or an option given twice (except
+// --screenshot) is a UsageError naming it; the shell prints it and exits with status 2.
 #include <stdexcept>
 #include <string>
 #include <vector>

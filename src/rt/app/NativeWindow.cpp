@@ -4,6 +4,7 @@
 #include "rt/core/DeviceInfo.h"
 #include "rt/display/Stage.h"
 #include "rt/input/InputRouter.h"
+#include "rt/render/RenderStats.h"
 #include "rt/render/Renderer.h"
 #include "rt/value/Error.h"
 
@@ -73,8 +74,9 @@ void NativeWindow::renderAndPresent() {
   if (id_ < 0 || !app) return;
   int w = width(), h = height();
   if (!frame_ || frame_.width() != w || frame_.height() != h) frame_ = SurfaceRef::create(w, h);
-  renderer_->render(*stage_, frame_);
+  if (!renderer_->render(*stage_, frame_, Redraw::WhenChanged)) return;
   app->backend().present(id_, frame_);
+  ++renderStats().framesPresented;
 }
 
 }  // namespace rt

@@ -29,6 +29,16 @@ struct TextCollector : pugi::xml_tree_walker {
   }
 };
 
+// pugixml parses and walks without recursion; the limit keeps deep documents from the code
+// that reads them element by element.
+struct DepthProbe : pugi::xml_tree_walker {
+  bool tooDeep = false;
+  bool for_each(pugi::xml_node& node) override {
+    tooDeep = node.type() == pugi::node_element && depth() >= kMaxXmlDepth;
+    return !tooDeep;
+  }
+};
+
 std::string write(const pugi::xml_node& node, unsigned flags) {
   std::ostringstream out;
   node.print(out, "  ", flags, pugi::encoding_utf8);
@@ -36,6 +46,13 @@ std::string write(const pugi::xml_node& node, unsigned flags) {
 }
 
 }  // namespace
+
+bool nestsTooDeeply(const pugi::xml_document& document) {
+  DepthProbe probe;
+  pugi::xml_node top = document;
+  top.traverse(probe);
+  return probe.tooDeep;
+}
 
 std::string XmlElement::name() const { return node_ ? pugi::xml_node(node_).name() : ""; }
 
@@ -122,6 +139,7 @@ XmlDocument XmlDocument::parse(std::string_view text) {
       document->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
   if (!parsed) throw TypeError(std::string("XML parser failure: ") + parsed.description() + " at offset " +
                                    std::to_string(parsed.offset), 1090);
+  if (nestsTooDeeply(*document)) throw TypeError("XML parser failure: elements nested too deeply", 1090);
   int roots = 0;
   for (pugi::xml_node n : document->children()) roots += n.type() == pugi::node_element;
   if (roots != 1) throw TypeError("XML parser failure: a document has exactly one root element", 1090);

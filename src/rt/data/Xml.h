@@ -64,10 +64,15 @@ class XmlElement {
   pugi::xml_node_struct* node_ = nullptr;
 };
 
+// Elements nested deeper than this make a document unreadable.
+inline constexpr int kMaxXmlDepth = 512;
+// Whether a parsed document nests elements deeper than kMaxXmlDepth.
+bool nestsTooDeeply(const pugi::xml_document& document);
+
 class XmlDocument {
  public:
   // A UTF-8 byte-order mark is accepted. Throws rt::TypeError (1090) when the text is not
-  // well-formed XML.
+  // well-formed XML or nests deeper than kMaxXmlDepth.
   static XmlDocument parse(std::string_view text);
 
   XmlElement root() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "rt/display/BitmapLimits.h"
 #include "rt/display/DisplayObject.h"
 #include "rt/geom/Premultiplied.h"
 #include "rt/render/Renderer.h"
@@ -13,9 +14,6 @@
 
 namespace rt {
 namespace {
-
-constexpr int kMaxSide = 8191;
-constexpr long kMaxPixels = 16777215;
 
 [[noreturn]] void invalid() { throw ArgumentError("Invalid BitmapData.", 2015); }
 
@@ -45,7 +43,7 @@ PixelRect clipped(const Rectangle& r, int w, int h) {
 }  // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor) : transparent_(transparent) {
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide || long(width) * height > kMaxPixels) invalid();
+  if (!fitsBitmapLimits(width, height)) invalid();
   surface_ = SurfaceRef::create(width, height);
   if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) invalid();
   fillRect(rect(), fillColor);
@@ -87,6 +85,22 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return 0;
   surface_.flush();
   return unpremultiply(row(y)[x]);
+}
+
+BitmapData::AlphaView BitmapData::alphaView() const {
+  check();
+  surface_.flush();
+  AlphaView view;
+  view.pixels_ = surface_.data();
+  view.width_ = surface_.width();
+  view.height_ = surface_.height();
+  view.stride_ = surface_.stride();
+  return view;
+}
+
+void BitmapData::refreshAlphaView() const {
+  view_ = alphaView();
+  viewGeneration_ = generation_;
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb) {
@@ -294,7 +308,11 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
   return copy;
 }
 
-void BitmapData::dispose() { surface_ = SurfaceRef(); }
+void BitmapData::dispose() {
+  surface_ = SurfaceRef();
+  view_ = {};
+  changed();
+}
 
 std::shared_ptr<BitmapData> BitmapData::placeholder(int width, int height) {
   auto b = std::make_shared<BitmapData>(std::max(1, width), std::max(1, height), true, 0xFFFF00FF);

@@ -24,6 +24,24 @@ struct DrawList;
 
 class BitmapData : public Object {
  public:
+  // The pixels' alpha for many reads between changes (hit tests): no flush or conversion per
+  // read. Valid until the bitmap changes or is disposed.
+  class AlphaView {
+   public:
+    AlphaView() = default;
+    // True outside the bitmap and where alpha is 0.
+    bool isTransparentAt(int x, int y) const {
+      if (unsigned(x) >= unsigned(width_) || unsigned(y) >= unsigned(height_)) return true;
+      const auto* row = reinterpret_cast<const std::uint32_t*>(pixels_ + std::ptrdiff_t(y) * stride_);
+      return (row[x] >> 24) == 0;
+    }
+
+   private:
+    friend class BitmapData;
+    const unsigned char* pixels_ = nullptr;
+    int width_ = 0, height_ = 0, stride_ = 0;
+  };
+
   // ArgumentError #2015 for a bad size.
   BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
   // Wraps an existing ARGB32 image surface (takes the reference).
@@ -38,6 +56,12 @@ class BitmapData : public Object {
   // Reading outside the image gives 0; writing outside is ignored.
   std::uint32_t getPixel(int x, int y) const;    // 0xRRGGBB
   std::uint32_t getPixel32(int x, int y) const;  // 0xAARRGGBB
+  // Whether the pixel is fully transparent (true outside the bitmap), as cheap as an array read.
+  bool isTransparentAt(int x, int y) const {
+    if (viewGeneration_ != generation_) refreshAlphaView();
+    return view_.isTransparentAt(x, y);
+  }
+  AlphaView alphaView() const;
   void setPixel(int x, int y, std::uint32_t rgb);  // keeps the pixel's alpha
   void setPixel32(int x, int y, std::uint32_t argb);
   void fillRect(const Rectangle& rect, std::uint32_t argb);
@@ -76,6 +100,7 @@ class BitmapData : public Object {
 
  private:
   void check() const;
+  void refreshAlphaView() const;
   std::uint32_t* row(int y) const;
   // Draws the list onto this bitmap within the area, combined by the blend mode.
   void paint(const DrawList& list, BlendMode blend, const Rectangle& area);
@@ -83,6 +108,9 @@ class BitmapData : public Object {
   SurfaceRef surface_;
   bool transparent_;
   unsigned generation_ = 1;
+  // The view isTransparentAt reads, taken again after every change.
+  mutable AlphaView view_;
+  mutable unsigned viewGeneration_ = 0;
 };
 
 }  // namespace rt

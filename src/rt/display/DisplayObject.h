@@ -157,6 +157,7 @@ class DisplayObject : public EventDispatcher {
 
  private:
   friend class DisplayObjectContainer;
+  friend class ChildList;
   void updateMatrixFromFields();
   Rectangle boundsIn(const DisplayObject* target, bool withStrokes) const;
 
@@ -171,7 +172,7 @@ class DisplayObject : public EventDispatcher {
   std::vector<std::shared_ptr<BitmapFilter>> filters_;
   std::shared_ptr<DisplayObject> mask_;
   DisplayObjectContainer* parent_ = nullptr;
-  mutable int childIndex_ = -1;  // the parent's cached index of this child
+  int childSlot_ = -1;           // where the parent's ChildList keeps this child
   int maskUsers_ = 0;            // how many objects use this one as their mask
   Record props_;
   std::shared_ptr<TintCache> tintCache_;

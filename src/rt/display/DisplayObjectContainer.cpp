@@ -18,7 +18,7 @@ void dispatchStageEvent(DisplayObject& object, const char* type) {
   Event event(type);
   object.dispatchEvent(event);
   if (auto* c = object.asContainer()) {
-    auto snapshot = c->children();
+    std::vector<std::shared_ptr<DisplayObject>> snapshot(c->children().begin(), c->children().end());
     for (auto& child : snapshot) dispatchStageEvent(*child, type);
   }
 }
@@ -31,39 +31,23 @@ void DisplayObjectContainer::checkIndex(int index, int size) const {
   if (index < 0 || index >= size) throw RangeError("The supplied index is out of bounds.", 2006);
 }
 
-void DisplayObjectContainer::renumberFrom(int index) const {
-  for (int i = index; i < int(children_.size()); ++i) children_[i]->childIndex_ = i;
-  indexValidBelow_ = int(children_.size());
-}
-
 void DisplayObjectContainer::insertAt(std::shared_ptr<DisplayObject> child, int index) {
   DisplayObject* raw = child.get();
   raw->parent_ = this;
   byName_.emplace(raw->name_, raw);
-  children_.insert(children_.begin() + index, std::move(child));
-  // Appending keeps every index valid; inserting shifts the ones after it.
-  if (indexValidBelow_ == index && index + 1 == int(children_.size())) {
-    raw->childIndex_ = index;
-    indexValidBelow_ = index + 1;
-  } else {
-    indexValidBelow_ = std::min(indexValidBelow_, index);
-  }
+  children_.insert(index, std::move(child));
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::detachAt(int index) {
-  std::shared_ptr<DisplayObject> child = std::move(children_[index]);
-  children_.erase(children_.begin() + index);
-  indexValidBelow_ = std::min(indexValidBelow_, index);
-  auto range = byName_.equal_range(child->name_);
+void DisplayObjectContainer::detach(DisplayObject& child) {
+  auto range = byName_.equal_range(child.name_);
   for (auto it = range.first; it != range.second; ++it) {
-    if (it->second == child.get()) {
+    if (it->second == &child) {
       byName_.erase(it);
       break;
     }
   }
-  child->parent_ = nullptr;
-  child->childIndex_ = -1;
-  return child;
+  child.parent_ = nullptr;
+  children_.take(child);
 }
 
 void DisplayObjectContainer::onChildRenamed(DisplayObject* child, const std::string& oldName) {
@@ -100,6 +84,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     index = std::min(index, numChildren());
   }
   insertAt(child, index);
+  childAdded(child);
   Event added(Event::ADDED, true);
   child->dispatchEvent(added);
   if (stage() && child->parent_ == this) dispatchStageEvent(*child, Event::ADDED_TO_STAGE);
@@ -117,14 +102,14 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
   checkIndex(index, numChildren());
-  std::shared_ptr<DisplayObject> child = children_[index];
+  std::shared_ptr<DisplayObject> child = children_.at(index);
   Event removed(Event::REMOVED, true);
   child->dispatchEvent(removed);
   Stage* onStage = stage();
   if (onStage) dispatchStageEvent(*child, Event::REMOVED_FROM_STAGE);
   // A listener may have moved or removed the child already.
   if (child->parent_ == this) {
-    detachAt(getChildIndex(child.get()));
+    detach(*child);
     child->releaseRenderCaches();
   }
   // Keyboard focus does not stay with an object taken off the stage (typing would edit it unseen).
@@ -148,7 +133,7 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
 
 const std::shared_ptr<DisplayObject>& DisplayObjectContainer::getChildAt(int index) const {
   checkIndex(index, numChildren());
-  return children_[index];
+  return children_.at(index);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::string_view name) const {
@@ -156,27 +141,21 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::strin
   DisplayObject* best = nullptr;
   int bestIndex = 0;
   for (auto it = range.first; it != range.second; ++it) {
-    int i = getChildIndex(it->second);
+    int i = children_.indexOf(*it->second);
     if (!best || i < bestIndex) best = it->second, bestIndex = i;
   }
-  return best ? children_[bestIndex] : nullptr;
+  return best ? children_.at(bestIndex) : nullptr;
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
   if (!child || child->parent_ != this) notAChild();
-  if (child->childIndex_ < 0 || child->childIndex_ >= indexValidBelow_) renumberFrom(indexValidBelow_);
-  return child->childIndex_;
+  return children_.indexOf(*child);
 }
 
 void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
   int from = getChildIndex(child);
   checkIndex(index, numChildren());
-  if (from == index) return;
-  if (from < index)
-    std::rotate(children_.begin() + from, children_.begin() + from + 1, children_.begin() + index + 1);
-  else
-    std::rotate(children_.begin() + index, children_.begin() + from, children_.begin() + from + 1);
-  indexValidBelow_ = std::min({indexValidBelow_, from, index});
+  if (from != index) children_.move(*child, index);
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
@@ -186,11 +165,7 @@ void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayO
 void DisplayObjectContainer::swapChildrenAt(int indexA, int indexB) {
   checkIndex(indexA, numChildren());
   checkIndex(indexB, numChildren());
-  if (indexA == indexB) return;
-  renumberFrom(indexValidBelow_);
-  std::swap(children_[indexA], children_[indexB]);
-  children_[indexA]->childIndex_ = indexA;
-  children_[indexB]->childIndex_ = indexB;
+  if (indexA != indexB) children_.swapAt(indexA, indexB);
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {
@@ -222,8 +197,8 @@ bool DisplayObjectContainer::hitsSubtree(const Point& local, bool shapeFlag) con
 
 InteractiveObject* DisplayObjectContainer::pick(const Point& local, bool& landed) {
   landed = false;
-  for (int i = numChildren() - 1; i >= 0; --i) {
-    DisplayObject* child = children_[i].get();
+  for (auto at = children_.end(); at != children_.begin();) {
+    DisplayObject* child = (--at)->get();
     if (!child->visible() || child->isMask() || child->matrix_.determinant() == 0) continue;
     Point p = child->placementMatrix().inverted().transformPoint(local);
     if (child->hasScrollRect_ && !child->scrollRect_.containsPoint(p)) continue;
@@ -271,8 +246,8 @@ InteractiveObject* DisplayObjectContainer::hitTarget(double stageX, double stage
 std::vector<std::shared_ptr<DisplayObject>> DisplayObjectContainer::getObjectsUnderPoint(double stageX,
                                                                                          double stageY) {
   std::vector<std::shared_ptr<DisplayObject>> out;
-  for (int i = numChildren() - 1; i >= 0; --i) {
-    const auto& child = children_[i];
+  for (auto at = children_.end(); at != children_.begin();) {
+    const auto& child = *--at;
     if (!child->visible()) continue;
     if (auto* c = child->asContainer()) {
       auto inner = c->getObjectsUnderPoint(stageX, stageY);

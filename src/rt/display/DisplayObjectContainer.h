@@ -1,7 +1,7 @@
 #pragma once
 // A display object with an ordered list of children (index 0 is drawn first, at the back).
-// Index look-ups are cheap for thousands of children: each child caches its index, renumbered
-// lazily after an insertion or removal, and names are kept in an index.
+// Index operations stay cheap for thousands of children (see ChildList: adding on top, taking
+// out and putting on top are O(log n)), and names are kept in an index.
 // Events: adding dispatches "added" (bubbling) on the child, then "addedToStage" on the child
 // and each descendant when the container is on the stage; removing dispatches "removed" and
 // "removedFromStage" the same way while the child is still in the list.
@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rt/display/ChildList.h"
 #include "rt/display/InteractiveObject.h"
 
 namespace rt {
@@ -35,7 +36,7 @@ class DisplayObjectContainer : public InteractiveObject {
   // RangeError #2006 when either index is not in the list (an empty list with the defaults is fine).
   void removeChildren(int beginIndex = 0, int endIndex = 0x7fffffff);
 
-  int numChildren() const { return int(children_.size()); }
+  int numChildren() const { return children_.size(); }
   // RangeError #2006 for a bad index.
   const std::shared_ptr<DisplayObject>& getChildAt(int index) const;
   // The first child (lowest index) with the name, or nullptr.
@@ -47,7 +48,8 @@ class DisplayObjectContainer : public InteractiveObject {
   void swapChildrenAt(int indexA, int indexB);
   // Whether the object is this container or one of its descendants.
   bool contains(const DisplayObject* object) const;
-  const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+  // The children in order, for walking them; the list must not change during the walk.
+  const ChildList& children() const { return children_; }
 
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool v) { mouseChildren_ = v; }
@@ -67,23 +69,23 @@ class DisplayObjectContainer : public InteractiveObject {
   bool hasProperty(const std::string& name) const override;
 
  protected:
+  // Called after a child joined this container's list (not after a move within it).
+  virtual void childAdded(const std::shared_ptr<DisplayObject>& child) { (void)child; }
   Rectangle subtreeBounds(bool withStrokes) const override;
   bool hitsSubtree(const Point& local, bool shapeFlag) const override;
 
  private:
   friend class DisplayObject;
   void insertAt(std::shared_ptr<DisplayObject> child, int index);
-  std::shared_ptr<DisplayObject> detachAt(int index);
-  void renumberFrom(int index) const;
+  void detach(DisplayObject& child);
   void checkIndex(int index, int size) const;
   void onChildRenamed(DisplayObject* child, const std::string& oldName);
   // The interactive object a local point picks among the children and own content; `landed`
   // tells a caller that a plain shape was hit and the nearest enabled ancestor takes it.
   InteractiveObject* pick(const Point& local, bool& landed);
 
-  std::vector<std::shared_ptr<DisplayObject>> children_;
+  ChildList children_;
   std::unordered_multimap<std::string, DisplayObject*> byName_;
-  mutable int indexValidBelow_ = 0;
   bool mouseChildren_ = true;
 };
 

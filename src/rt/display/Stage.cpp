@@ -4,9 +4,15 @@
 #include <cctype>
 #include <cmath>
 
+#include "rt/core/CodeDomain.h"
 #include "rt/value/Error.h"
 
 namespace rt {
+
+struct Stage::DomainAdditions {
+  std::weak_ptr<CodeDomain> domain;
+  std::shared_ptr<std::vector<std::weak_ptr<DisplayObject>>> objects;
+};
 
 Stage::Stage(int contentWidth, int contentHeight)
     : contentWidth_(contentWidth), contentHeight_(contentHeight), windowWidth_(contentWidth),
@@ -15,6 +21,34 @@ Stage::Stage(int contentWidth, int contentHeight)
 }
 
 Stage::~Stage() = default;
+
+void Stage::childAdded(const std::shared_ptr<DisplayObject>& child) {
+  auto domain = CodeDomain::current();
+  std::erase_if(domainAdditions_, [](const DomainAdditions& d) {
+    auto owner = d.domain.lock();
+    return !owner || !owner->alive();
+  });
+  if (!domain || !domain->alive()) return;
+  auto entry = std::find_if(domainAdditions_.begin(), domainAdditions_.end(),
+                            [&](const DomainAdditions& d) { return d.domain.lock() == domain; });
+  if (entry == domainAdditions_.end()) {
+    auto objects = std::make_shared<std::vector<std::weak_ptr<DisplayObject>>>();
+    domain->onUnload([objects] {
+      for (const auto& added : *objects) {
+        auto object = added.lock();
+        if (object && object->parent() && object->parent() == object->stage()) object->parent()->removeChild(object.get());
+      }
+    });
+    entry = domainAdditions_.insert(domainAdditions_.end(), DomainAdditions{domain, std::move(objects)});
+  }
+  // Objects the module dropped or that are back on the stage are not kept twice.
+  auto& objects = *entry->objects;
+  std::erase_if(objects, [&](const std::weak_ptr<DisplayObject>& added) {
+    auto object = added.lock();
+    return !object || object == child;
+  });
+  objects.push_back(child);
+}
 
 void Stage::setContentSize(int width, int height) {
   int w = stageWidth(), h = stageHeight();

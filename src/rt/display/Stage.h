@@ -8,9 +8,13 @@
 // window's size (a "resize" event follows each change); "showAll" fits the whole content with
 // borders; "exactFit" stretches it; "noBorder" fills the window and crops. Align ("", "T", "B",
 // "L", "R", "TL", "TR", "BL", "BR") places the content in the window ("" centres).
+//
+// What module code puts on the stage belongs to its code domain: when the domain unloads, each
+// such object still on the stage is taken off it.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/display/StageQuality.h"
@@ -95,8 +99,13 @@ class Stage : public DisplayObjectContainer {
   void setProperty(const std::string& name, const Value& value) override;
   bool hasProperty(const std::string& name) const override;
 
+ protected:
+  void childAdded(const std::shared_ptr<DisplayObject>& child) override;
+
  private:
   void layoutChanged(int oldStageWidth, int oldStageHeight);
+  struct DomainAdditions;
+  std::vector<DomainAdditions> domainAdditions_;  // one entry for each live domain that added here
 
   int contentWidth_, contentHeight_;
   int windowWidth_, windowHeight_;

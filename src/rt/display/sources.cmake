@@ -2,6 +2,7 @@ target_sources(skyrt PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Bitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BitmapData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BlendMode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChildList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorMatrixFilter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayObject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayObjectContainer.cpp

@@ -4,9 +4,13 @@
 #include <sstream>
 
 #include "rt/data/FileBytes.h"
+#include "rt/display/BitmapLimits.h"
 
 namespace rt {
 namespace {
+
+// Far more than a long session's events (about 40 bytes each).
+constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 // Splits a line into words; a word in double quotes may hold spaces, \" and \\.
 std::vector<std::string> splitWords(std::string_view line, bool& badQuote) {
@@ -58,8 +62,8 @@ struct LineReader {
     if (next >= words.size()) return false;
     const std::string& s = words[next++];
     auto x = s.find('x');
-    return x != std::string::npos && parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w > 0 &&
-           h > 0;
+    return x != std::string::npos && parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) &&
+           fitsBitmapLimits(w, h);
   }
   bool done() const { return next == words.size(); }
 };
@@ -125,18 +129,24 @@ InputScript InputScript::parse(std::string_view text) {
     if (words.empty() || words[0][0] == '#') continue;
     std::int64_t frame = 0;
     InputEvent event;
-    if (badQuote || words.size() < 2 || !parseNumber(words[0], frame) || frame < 1 || !readEvent(words, event))
-      throw InputScriptError("line " + std::to_string(lineNumber) + ": cannot read \"" + line + "\"");
+    if (badQuote || words.size() < 2 || !parseNumber(words[0], frame) || frame < 1 || !readEvent(words, event)) {
+      std::string rule = words.size() > 1 && words[1] == "resize" ? " (WIDTHxHEIGHT, " + bitmapSizeRule() + ")" : "";
+      throw InputScriptError("line " + std::to_string(lineNumber) + ": cannot read \"" + line + "\"" + rule);
+    }
     script.byFrame_[frame].push_back(std::move(event));
   }
   return script;
 }
 
 InputScript InputScript::load(const std::string& path) {
-  auto bytes = readFileBytes(path);
-  if (!bytes) throw InputScriptError("cannot read " + path);
+  std::vector<std::uint8_t> bytes;
   try {
-    return parse(std::string(bytes->begin(), bytes->end()));
+    bytes = readBoundedFile(path, kMaxScriptBytes);
+  } catch (const FileReadError& e) {
+    throw InputScriptError("cannot read \"" + path + "\": " + e.what());
+  }
+  try {
+    return parse(std::string(bytes.begin(), bytes.end()));
   } catch (const InputScriptError& e) {
     throw InputScriptError(path + ": " + e.what());
   }

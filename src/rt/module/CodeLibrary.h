@@ -1,10 +1,11 @@
 #pragma once
-// A code module's shared library mapped from verified bytes: the bytes go into an anonymous
-// memory file which the dynamic linker opens, so exactly the checked bytes run. Libraries are
-// opened RTLD_LOCAL (modules cannot interpose each other) and RTLD_NODELETE: host objects that
-// outlive an unload (a callback's captured state, an object of a module class) may still need
-// the module's destructors, so the code stays mapped. The memory file stays open for the same
-// reason: its /proc path must never name a later module.
+// A code module's shared library mapped from checked bytes: the bytes go into an anonymous
+// memory file which the dynamic linker maps, so exactly the checked bytes run; the file is
+// closed once mapped. Libraries are opened RTLD_LOCAL (modules cannot interpose each other) and
+// RTLD_NODELETE: host objects that outlive an unload (a callback's captured state, an object of
+// a module class) may still need the module's destructors, so the code stays mapped for the
+// life of the process. Loading the same bytes again reuses that image (class-wide state lives
+// in each load's ModuleContext, not in the library), so repeated loads cost no more memory.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,10 +17,9 @@ namespace rt {
 
 class CodeLibrary {
  public:
-  // Throws rt::Error with the dynamic linker's text when the bytes cannot be loaded or do
-  // not export a module entry for this ABI version.
+  // Throws rt::Error naming the problem when the bytes are not a whole shared library for this
+  // machine, cannot be linked or do not export a module entry for this ABI version.
   static std::shared_ptr<CodeLibrary> open(const std::vector<std::uint8_t>& bytes, const std::string& name);
-  ~CodeLibrary();
   CodeLibrary(const CodeLibrary&) = delete;
   CodeLibrary& operator=(const CodeLibrary&) = delete;
 
@@ -30,8 +30,11 @@ class CodeLibrary {
 
  private:
   CodeLibrary() = default;
+  // Maps checked bytes; a mapped image without a usable entry keeps the reason in problem_.
+  static std::shared_ptr<CodeLibrary> map(const std::vector<std::uint8_t>& bytes, const std::string& name);
   void* handle_ = nullptr;
   const ModuleEntry* entry_ = nullptr;
+  std::string problem_;  // why a mapped image is not a usable module
 };
 
 }  // namespace rt

@@ -16,6 +16,10 @@ struct ResolvedAddress {
 
 ResolvedAddress resolveAddress(std::string_view address);
 
+// The address as it may appear in a log or an error text: the user and password before the
+// host are dropped and the values of the query's credential fields (auth, device) masked.
+std::string addressForLog(std::string_view address);
+
 // The scheme before the first ':' in lower case ("http", "mailto"); empty when the address
 // does not start with one.
 std::string addressScheme(std::string_view address);

@@ -20,20 +20,13 @@ std::string hostKey(const std::string& url) {
   return key;
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
-}
-
-struct Transfer;
-int noteProgress(void* target, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t);
-
 struct Transfer {
   HttpJob job;
   std::string key;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
+  bool tooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
   curl_off_t received = 0;  // as curl last reported
   curl_off_t expected = 0;
@@ -44,6 +37,18 @@ struct Transfer {
     curl_slist_free_all(headers);
   }
 };
+
+// curl hands over the body decompressed, so this bounds the inflated size too.
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+  auto* t = static_cast<Transfer*>(target);
+  size_t bytes = size * count;
+  if (bytes > t->job.maxBodyBytes - t->body.size()) {
+    t->tooLarge = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  t->body.append(data, bytes);
+  return bytes;
+}
 
 int noteProgress(void* target, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
   auto* t = static_cast<Transfer*>(target);
@@ -74,7 +79,7 @@ std::unique_ptr<Transfer> makeTransfer(HttpJob job, const std::string& key) {
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->job.timeoutMs);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, t->job.timeoutMs);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
   curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, noteProgress);
@@ -98,6 +103,8 @@ HttpResult resultOf(Transfer& t, CURLcode code) {
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
   if (code == CURLE_OK) {
     r.body = std::move(t.body);
+  } else if (t.tooLarge) {
+    r.error = "reply larger than " + std::to_string(t.job.maxBodyBytes) + " bytes";
   } else {
     r.error = t.error[0] ? t.error : curl_easy_strerror(code);
     r.timedOut = code == CURLE_OPERATION_TIMEDOUT;

@@ -1,9 +1,11 @@
 #pragma once
 // The network side of the URL loader: one worker thread drives libcurl's multi interface.
 // Requests to one host (scheme, host and port) go out one after another, in the order they
-// were submitted, over one connection, so a server sees them in program order. Finished
-// transfers wait in a queue until the program thread takes them; no program code ever
-// runs on the worker.
+// were submitted, over one connection, so a server sees them in program order: statistics
+// calls must reach it in the order the game made them. The price is kept on purpose: a slow
+// reply delays every later request to the same host. Finished transfers wait in a queue
+// until the program thread takes them; no program code ever runs on the worker.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -20,6 +22,9 @@ struct HttpJob {
   std::string body;
   std::vector<std::string> headers;  // "Name: value"
   long timeoutMs = 0;
+  // A reply body past this many bytes (after decompression) fails the transfer; the URL
+  // loader passes urlReplyLimit().
+  std::size_t maxBodyBytes = 0;
 };
 
 // How far a running transfer has got: the bytes received and the size the reply names (0: none).

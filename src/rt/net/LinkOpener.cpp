@@ -19,7 +19,7 @@ namespace rt {
 namespace {
 
 struct LinkSettings {
-  std::string opener = "xdg-open";
+  std::string opener;
   std::set<std::string> schemes = {"http", "https", "mailto"};
 };
 
@@ -45,6 +45,10 @@ bool navigateToURL(const std::string& url) {
     return false;
   }
   std::string program = settings().opener;
+  if (program.empty()) {
+    log("open " + url);
+    return true;
+  }
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t child = 0;
   if (int failure = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); failure != 0) {

@@ -1,8 +1,8 @@
 #pragma once
-// The system's link opener: hands an address to the opener program (xdg-open unless set
-// otherwise) as one argument, started with fork/exec and never through a shell. Only http,
-// https, mailto and the schemes the host allows (its store schemes) are opened; anything
-// else is refused and logged.
+// The system's link opener: hands an address to the opener program as one argument, started
+// with fork/exec and never through a shell. Without a program (headless runs, tests) the link
+// is only logged, as "open " + the address. Only http, https, mailto and the schemes the host
+// allows (its store schemes) are opened; anything else is refused and logged.
 #include <string>
 
 namespace rt {
@@ -10,6 +10,7 @@ namespace rt {
 // Returns false when the link was refused or the opener could not be started (both logged).
 bool navigateToURL(const std::string& url);
 
+// The opener program (a window run: the desktop's, xdg-open); empty: links are logged only.
 void setLinkOpener(std::string program);
 // Lets links of one more scheme through ("market", ...), matched without regard to case.
 void allowLinkScheme(const std::string& scheme);

@@ -156,7 +156,7 @@ void URLLoader::load(const URLRequest& request) {
   ResolvedAddress address = resolveAddress(request.url);
   switch (address.kind) {
     case ResolvedAddress::Kind::Refused:
-      log("URL load refused: " + request.url + " (" + address.location + ")");
+      log("URL load refused: " + addressForLog(request.url) + " (" + address.location + ")");
       registry.deliverLater({id, LoadOutcome::Kind::Refused, 0, {}, address.location});
       return;
     case ResolvedAddress::Kind::File:
@@ -174,6 +174,7 @@ void URLLoader::load(const URLRequest& request) {
   }
   for (const auto& h : request.requestHeaders) job.headers.push_back(h.name + ": " + h.value);
   job.timeoutMs = urlLoadTimeout();
+  job.maxBodyBytes = urlReplyLimit();
   registry.submit(std::move(job));
 }
 
@@ -207,8 +208,10 @@ void URLLoader::finish(LoadOutcome& outcome) {
   }
   bool refused = outcome.kind == LoadOutcome::Kind::Refused;
   const char* type = refused ? ErrorEvent::SECURITY_ERROR : ErrorEvent::IO_ERROR;
-  std::string text = refused ? "Error #2048: Security sandbox violation: cannot load " + url_ + " (" + outcome.why + ")"
-                             : "Error #2032: Stream Error. URL: " + url_ + " (" + outcome.why + ")";
+  // The text reaches logs, so the address loses its credentials here.
+  std::string shown = addressForLog(url_);
+  std::string text = refused ? "Error #2048: Security sandbox violation: cannot load " + shown + " (" + outcome.why + ")"
+                             : "Error #2032: Stream Error. URL: " + shown + " (" + outcome.why + ")";
   if (!hasEventListener(type)) log(std::string("Error #2044: Unhandled ") + type + ":. text=" + text);
   ErrorEvent error(type, text, refused ? 2048 : 2032);
   dispatchEvent(error);

@@ -2,10 +2,13 @@
 // Loads an address as text, bytes or form fields and reports the outcome with events on the
 // program thread, in the Network phase of a frame: progress (rt/net/ProgressEvent.h) while
 // the reply arrives, httpStatus (when a reply arrived), then
-// complete, or ioError (no reply, a time-out, a status outside 200-299: the text says which),
-// or securityError (an address that is not allowed). Packaged and storage files
-// (see rt/net/Address.h) are delivered the same way. A load is closed when the code domain
-// unloads that was current when the loader was made, or else when it was started.
+// complete, or ioError (no reply, a time-out, a status outside 200-299, a reply past
+// urlReplyLimit(): the text says which), or securityError (an address that is not allowed).
+// The texts show the address as addressForLog() gives it. Loads of one host run one at a
+// time in program order, so a slow reply delays the later ones (see HttpTransport.h).
+// Packaged and storage files (see rt/net/Address.h) are delivered the same way. A load is
+// closed when the code domain unloads that was current when the loader was made, or else
+// when it was started.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Counters of the renderer's cache work, for tests and benchmarks: how often each kind of
-// raster was made, and how many vector raster caches are alive. Program thread only.
+// Counters of the renderer's work, for tests and benchmarks: how often each kind of raster was
+// made, how many vector raster caches are alive, and how many frames were drawn, skipped as
+// unchanged and presented. Program thread only.
 #include <cstdint>
 
 namespace rt {
@@ -10,6 +11,9 @@ struct RenderStats {
   std::uint64_t textRasters = 0;    // text fields rasterised
   std::uint64_t tintRasters = 0;    // colour-transformed copies made
   std::uint64_t layerRasters = 0;   // filtered or masked layers drawn
+  std::uint64_t framesDrawn = 0;      // frames the renderer drew
+  std::uint64_t framesUnchanged = 0;  // frames not drawn: the same as the last one drawn
+  std::uint64_t framesPresented = 0;  // frames shown in a window
   std::int64_t vectorCachesAlive = 0;
 };
 

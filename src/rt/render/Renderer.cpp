@@ -276,14 +276,29 @@ void Renderer::drawList(const DrawList& list, cairo_t* cr, const Rectangle& band
   }
 }
 
-void Renderer::beginRender(Stage& stage, const SurfaceRef& target) {
+bool Renderer::sameAsLastDrawn(int width, int height) const {
+  return width == drawnWidth_ && height == drawnHeight_ && list_.background == drawn_.background &&
+         list_.sameAs(drawn_);
+}
+
+bool Renderer::beginRender(Stage& stage, const SurfaceRef& target, Redraw redraw) {
   frame_.finish();
   list_.clear();
   list_.background = 0xFF000000 | stage.color();
-  Rectangle cull{0, 0, double(target.width()), double(target.height())};
-  buildDrawList(stage, stage.contentMatrixFor(target.width(), target.height()), ColorTransform{},
-                stage.qualityLevel(), cull, list_);
+  int width = target.width(), height = target.height();
+  Rectangle cull{0, 0, double(width), double(height)};
+  buildDrawList(stage, stage.contentMatrixFor(width, height), ColorTransform{}, stage.qualityLevel(), cull, list_);
+  if (redraw == Redraw::WhenChanged && sameAsLastDrawn(width, height)) {
+    ++renderStats().framesUnchanged;
+    return false;
+  }
+  // Copied, not swapped: the next frame's list is built into list_'s storage again.
+  drawn_ = list_;
+  drawnWidth_ = width;
+  drawnHeight_ = height;
+  ++renderStats().framesDrawn;
   frame_.start(list_, target);
+  return true;
 }
 
 std::shared_ptr<BitmapData> Renderer::renderToBitmap(Stage& stage, int width, int height) {

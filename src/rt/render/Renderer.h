@@ -21,18 +21,28 @@ class DisplayObject;
 class Stage;
 class BitmapData;
 
+// Whether a frame that would draw what the last one drew is drawn again.
+enum class Redraw {
+  Always,
+  // Skipped when the list has the same items over the same rasters (and raster contents), the
+  // same background and the same target size as the last list drawn: the caller keeps that
+  // frame's picture and shows it again.
+  WhenChanged,
+};
+
 class Renderer {
  public:
   // Renders the stage at its content matrix for the target's size, cleared to the stage colour,
-  // in bands on renderThreads() threads.
-  void render(Stage& stage, const SurfaceRef& target) {
-    beginRender(stage, target);
+  // in bands on renderThreads() threads; false when `redraw` let it skip an unchanged frame.
+  bool render(Stage& stage, const SurfaceRef& target, Redraw redraw = Redraw::Always) {
+    bool drawn = beginRender(stage, target, redraw);
     finishRender();
+    return drawn;
   }
   // The same in two halves: builds the draw list (caches refreshed on this thread) and starts
   // the bands; the caller may do other work, touching neither the tree nor the target, until
   // finishRender() returns.
-  void beginRender(Stage& stage, const SurfaceRef& target);
+  bool beginRender(Stage& stage, const SurfaceRef& target, Redraw redraw = Redraw::Always);
   void finishRender() { frame_.finish(); }
   // Renders the stage into a new bitmap of the given window size (the stage's window size when 0).
   std::shared_ptr<BitmapData> renderToBitmap(Stage& stage, int width = 0, int height = 0);
@@ -50,7 +60,13 @@ class Renderer {
   const DrawList& lastDrawList() const { return list_; }
 
  private:
+  bool sameAsLastDrawn(int width, int height) const;
+
   DrawList list_;
+  // The last list drawn, held so that its rasters stay alive (and their addresses unique) for
+  // the comparison with the next one.
+  DrawList drawn_;
+  int drawnWidth_ = 0, drawnHeight_ = 0;
   BandedFrame frame_;
 };
 

@@ -57,6 +57,8 @@ class SqliteFailure : public std::runtime_error {
   static SqliteFailure from(sqlite3* db) { return SqliteFailure(sqlite3_errmsg(db), sqlite3_errcode(db)); }
   // The file itself is bad (as opposed to busy, unwritable or full): it is set aside.
   bool damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+  // Another connection holds the file: trying another way would not help.
+  bool busy() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
   int code;
 };
 
@@ -73,7 +75,12 @@ int intPragma(sqlite3* db, const char* sql) {
 RecordData readEntries(sqlite3* db) {
   RecordData entries;
   Statement rows(db, "SELECT key, value FROM entries");
-  if (rows.rc != SQLITE_OK) throw SqliteFailure::from(db);
+  if (rows.rc != SQLITE_OK) {
+    auto failure = SqliteFailure::from(db);
+    if (failure.code != SQLITE_ERROR) throw failure;
+    // A format number but not the table (or not its columns): another program's file.
+    throw SqliteFailure(std::string("not a store: ") + failure.what(), SQLITE_NOTADB);
+  }
   int rc;
   while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0)), sqlite3_column_bytes(rows.stmt, 0));
@@ -86,6 +93,21 @@ RecordData readEntries(sqlite3* db) {
   }
   if (rc != SQLITE_DONE) throw SqliteFailure::from(db);
   return entries;
+}
+
+// A file: address of the path, for opening options; bytes other than these are written %XX.
+std::string uriFor(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+      uri += char(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", unsigned(c));
+      uri += hex;
+    }
+  }
+  return uri;
 }
 
 std::string timestamp() {
@@ -117,7 +139,8 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
   return store;
 }
 
-SharedObject::SharedObject(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+SharedObject::SharedObject(std::string name, std::string path)
+    : name_(std::move(name)), path_(std::move(path)), stored_(encodeValue(data_)) {}
 
 SharedObject::~SharedObject() {
   try {
@@ -131,28 +154,60 @@ SharedObject::~SharedObject() {
 }
 
 void SharedObject::open() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  try {
+    openDatabase(Access::Write);
+  } catch (const SqliteFailure& failure) {
+    // Storage that cannot be written (read-only, full) still shows the progress it holds.
+    std::error_code ec;
+    if (failure.damaged() || failure.busy() || !fs::is_regular_file(path_, ec)) throw;
+    try {
+      openDatabase(Access::Read);
+    } catch (const SqliteFailure& reading) {
+      if (reading.damaged() || reading.busy()) throw reading;
+      // Reading a journalled file needs its shared-memory file, which such storage may not let
+      // us create: read the file as it stands.
+      openDatabase(Access::ReadAsItStands);
+    }
+    log("Local store " + name_ + " is read-only (" + failure.what() + "): its changes will not be saved");
+  }
+}
+
+void SharedObject::openDatabase(Access access) {
+  std::string target = access == Access::ReadAsItStands ? uriFor(path_) + "?immutable=1" : path_;
+  int flags = access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+  if (access == Access::ReadAsItStands) flags |= SQLITE_OPEN_URI;
+  if (sqlite3_open_v2(target.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     SqliteFailure failure = db_ ? SqliteFailure::from(db_) : SqliteFailure("out of memory", SQLITE_NOMEM);
     closeDatabase();
     throw failure;
   }
   try {
     sqlite3_busy_timeout(db_, 2000);
-    exec(db_, "PRAGMA journal_mode=WAL");
-    exec(db_, "PRAGMA synchronous=FULL");
+    if (access == Access::Write) {
+      exec(db_, "PRAGMA journal_mode=WAL");
+      exec(db_, "PRAGMA synchronous=FULL");
+    }
     int format = intPragma(db_, "PRAGMA user_version");
     if (format > kFormat)
       throw SqliteFailure("written in format " + std::to_string(format) + ", newer than " + std::to_string(kFormat), SQLITE_CORRUPT);
+    bool withoutTable = false;
     if (format == 0) {
-      exec(db_, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
-      exec(db_, "PRAGMA user_version=" + std::to_string(kFormat));
+      if (intPragma(db_, "SELECT count(*) FROM sqlite_master WHERE tbl_name <> 'entries'") != 0)
+        throw SqliteFailure("not a store: it holds other tables", SQLITE_NOTADB);
+      if (access == Access::Write) {
+        exec(db_, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
+        exec(db_, "PRAGMA user_version=" + std::to_string(kFormat));
+      } else {
+        withoutTable = intPragma(db_, "SELECT count(*) FROM sqlite_master") == 0;
+      }
     }
     Statement check(db_, "PRAGMA quick_check");
     if (check.rc != SQLITE_OK || sqlite3_step(check.stmt) != SQLITE_ROW) throw SqliteFailure::from(db_);
     if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) != "ok")
       throw SqliteFailure("integrity check failed", SQLITE_CORRUPT);
-    *data_ = readEntries(db_);
+    *data_ = withoutTable ? RecordData{} : readEntries(db_);
     stored_ = encodeValue(data_);
+    readOnly_ = access != Access::Write;
   } catch (const SqliteFailure&) {
     closeDatabase();
     throw;
@@ -170,6 +225,19 @@ void SharedObject::openSettingDamageAside() {
 }
 
 void SharedObject::reopenIfNeeded() {
+  if (db_ && readOnly_) {
+    // The storage may have become writable since.
+    RecordData pending = *data_;
+    closeDatabase();
+    try {
+      openDatabase(Access::Write);
+    } catch (const SqliteFailure&) {
+      *data_ = std::move(pending);
+      throw;
+    }
+    *data_ = std::move(pending);
+    return;
+  }
   if (db_) {
     int moved = 0;
     if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved) return;
@@ -190,17 +258,20 @@ void SharedObject::closeDatabase() {
 void SharedObject::setAside(const std::string& reason) {
   closeDatabase();
   std::string aside = path_ + ".unreadable-" + timestamp();
-  for (int n = 2; fs::exists(aside); ++n) aside = path_ + ".unreadable-" + timestamp() + "-" + std::to_string(n);
   std::error_code ec;
+  for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".unreadable-" + timestamp() + "-" + std::to_string(n);
   fs::rename(path_, aside, ec);
+  if (ec) {
+    // The file stays where it is, untouched: nothing is lost, and the store does not open.
+    log("Local store " + name_ + " could not be read (" + reason + ") nor set aside as " + aside + ": " + ec.message());
+    throw SqliteFailure("cannot set the unreadable file aside: " + ec.message(), SQLITE_CANTOPEN);
+  }
   // The journal files belong to the old file: left in place they would be replayed into the new one.
   for (const char* suffix : {"-wal", "-shm"}) {
     std::error_code ignored;
     if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, aside + suffix, ignored);
   }
-  log("Local store " + name_ + " could not be read (" + reason + "); set aside as " + aside +
-      (ec ? " failed: " + ec.message() : "") + ", starting empty");
-  if (ec) fs::remove(path_, ec);
+  log("Local store " + name_ + " could not be read (" + reason + "); set aside as " + aside + ", starting empty");
 }
 
 void SharedObject::write() {
@@ -243,8 +314,8 @@ void SharedObject::recoverFromDamage(const std::string& reason) {
   // The file was damaged while open: keep it aside and write the record into a fresh one.
   // open() only replaces data_ when it succeeds, so the record survives either way.
   RecordData pending = *data_;
-  setAside(reason);
   try {
+    setAside(reason);
     open();
     *data_ = std::move(pending);
     write();

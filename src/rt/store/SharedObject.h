@@ -2,8 +2,10 @@
 // A named local persistent store: a `data` record that is written to disk on flush().
 // Each store is one SQLite file in the storage directory's "stores" folder (WAL, one
 // transaction per flush), so a crash leaves the last completed flush and never a mix.
-// A file that cannot be read, or that a newer build wrote, is renamed aside (logged) and
-// the store starts empty. getLocal gives every caller of one name the same object while
+// A file that cannot be read, that another program wrote, or that a newer build wrote, is
+// renamed aside (logged) and the store starts empty; a file that cannot be renamed is left
+// alone and the store does not open. Storage that can be read but not written (read-only,
+// full) opens for reading: the record is there, and flush fails until it can be written. getLocal gives every caller of one name the same object while
 // anyone holds it; the last holder letting go flushes it when it changed.
 #include <memory>
 #include <string>
@@ -38,14 +40,18 @@ class SharedObject {
  private:
   SharedObject(std::string name, std::string path);
 
-  // Opens the file and reads it into data_, which it leaves alone when it fails.
+  // Opens the file and reads it into data_, which it leaves alone when it fails; storage that
+  // cannot be written is opened for reading, and flushes fail until it can be written again.
   void open();
+  enum class Access { Write, Read, ReadAsItStands };
+  void openDatabase(Access access);
   // open(), and when the file is damaged, set aside and open a fresh one.
   void openSettingDamageAside();
   // Opens the file at the path again, keeping data_, when the open one was removed or replaced
   // meanwhile or an earlier reopening failed.
   void reopenIfNeeded();
   void closeDatabase();
+  // Renames the file aside; throws (leaving the file alone) when it cannot be renamed.
   void setAside(const std::string& reason);
   void write();
   void recoverFromDamage(const std::string& reason);
@@ -55,6 +61,7 @@ class SharedObject {
   Record data_ = makeRecord();
   sqlite3* db_ = nullptr;
   std::string stored_;  // the encoded record as the file holds it, so letting go skips an unchanged one
+  bool readOnly_ = false;  // opened for reading only: the storage could not be written
 
 };
 

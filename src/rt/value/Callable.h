@@ -1,7 +1,8 @@
 #pragma once
 // A callable with an identity, so that adding and removing listeners behaves as the classic
 // runtime's method closures do. Built from (object, member function) or (function, context)
-// it equals every other callable built from the same pair; a lambda equals only its copies.
+// it equals every other callable built from the same pair in the same code domain; a lambda
+// equals only its copies.
 // A callable made while a code domain was current is a logged no-op once that domain unloads.
 #include <array>
 #include <atomic>
@@ -91,7 +92,9 @@ class Callable<R(A...)> {
   }
 
   explicit operator bool() const { return static_cast<bool>(fn_); }
-  bool operator==(const Callable& o) const { return fn_ && o.fn_ && key_ == o.key_; }
+  // Pairs made in different code domains differ: a module loaded again runs the same code
+  // (the same function addresses), and its new listeners must not pass for the old ones.
+  bool operator==(const Callable& o) const { return fn_ && o.fn_ && key_ == o.key_ && sameDomain(o); }
 
   // The domain this callable belongs to is gone: calling does nothing.
   bool dead() const { return hasDomain_ && (domain_.expired() || !domain_.lock()->alive()); }
@@ -137,6 +140,10 @@ class Callable<R(A...)> {
     std::memcpy(key_.method.data(), &method, sizeof(method));
     key_.type = &typeid(method);
     captureDomain();
+  }
+
+  bool sameDomain(const Callable& o) const {
+    return hasDomain_ == o.hasDomain_ && !domain_.owner_before(o.domain_) && !o.domain_.owner_before(domain_);
   }
 
   void captureDomain() {

@@ -223,7 +223,12 @@ nlohmann::json Value::toJson() const {
   }
 }
 
-Value Value::fromJson(const nlohmann::json& j) {
+namespace {
+
+[[noreturn]] void jsonParseError() { throw Error("JSON parse error", 1132, "SyntaxError"); }
+
+// The parser itself keeps no stack, but building values does: a depth past the limit is bad text.
+Value fromJsonAt(const nlohmann::json& j, int depth) {
   switch (j.type()) {
     case nlohmann::json::value_t::boolean: return j.get<bool>();
     case nlohmann::json::value_t::number_integer: {
@@ -239,23 +244,29 @@ Value Value::fromJson(const nlohmann::json& j) {
     case nlohmann::json::value_t::number_float: return j.get<double>();
     case nlohmann::json::value_t::string: return j.get<std::string>();
     case nlohmann::json::value_t::array: {
+      if (depth == Value::kMaxJsonDepth) jsonParseError();
       auto l = makeList();
       l->reserve(j.size());
-      for (const auto& e : j) l->push_back(fromJson(e));
+      for (const auto& e : j) l->push_back(fromJsonAt(e, depth + 1));
       return l;
     }
     case nlohmann::json::value_t::object: {
+      if (depth == Value::kMaxJsonDepth) jsonParseError();
       auto r = makeRecord();
-      for (auto it = j.begin(); it != j.end(); ++it) (*r)[it.key()] = fromJson(it.value());
+      for (auto it = j.begin(); it != j.end(); ++it) (*r)[it.key()] = fromJsonAt(it.value(), depth + 1);
       return r;
     }
     default: return {};
   }
 }
 
+}  // namespace
+
+Value Value::fromJson(const nlohmann::json& j) { return fromJsonAt(j, 0); }
+
 Value Value::parseJson(std::string_view text) {
   auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false, true);
-  if (j.is_discarded()) throw Error("JSON parse error", 1132, "SyntaxError");
+  if (j.is_discarded()) jsonParseError();
   return fromJson(j);
 }
 

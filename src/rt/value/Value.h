@@ -101,9 +101,12 @@ class Value {
   // texts by content, lists, records, functions and objects by identity.
   bool operator==(const Value& o) const;
 
+  // Lists and records nested deeper than this are refused when read from JSON.
+  static constexpr int kMaxJsonDepth = 512;
   nlohmann::json toJson() const;
+  // Both throw rt::Error("JSON parse error") on bad text or nesting past kMaxJsonDepth.
   static Value fromJson(const nlohmann::json& j);
-  static Value parseJson(std::string_view text);  // throws rt::Error("JSON parse error") on bad text
+  static Value parseJson(std::string_view text);
   std::string stringifyJson() const;
 
  private:

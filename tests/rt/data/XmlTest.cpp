@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
 
 #include "rt/data/Xml.h"
 #include "rt/value/Error.h"
@@ -91,6 +92,27 @@ TEST(Xml, MalformedTextIsATypeError) {
       ADD_FAILURE() << "parsed: " << text;
     } catch (const rt::TypeError& e) {
       EXPECT_EQ(e.errorID(), 1090) << text;
+    }
+  }
+}
+
+std::string nestedElements(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<e>";
+  text += "x";
+  for (int i = 0; i < depth; ++i) text += "</e>";
+  return text;
+}
+
+TEST(Xml, NestingPastTheLimitIsATypeError) {
+  EXPECT_EQ(rt::XmlDocument::parse(nestedElements(rt::kMaxXmlDepth)).root().text(), "x");
+  for (int depth : {rt::kMaxXmlDepth + 1, 50000}) {
+    try {
+      rt::XmlDocument::parse(nestedElements(depth));
+      ADD_FAILURE() << "parsed " << depth << " levels";
+    } catch (const rt::TypeError& e) {
+      EXPECT_EQ(e.errorID(), 1090);
+      EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
     }
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Shape.h"
@@ -162,6 +164,55 @@ TEST(BitmapData, DisposedAndBadSizesThrow) {
   try {
     b.getPixel32(0, 0);
     FAIL();
+  } catch (const ArgumentError& e) {
+    EXPECT_EQ(e.errorID(), 2015);
+  }
+}
+
+// The transparency read agrees with getPixel32 everywhere, also right after each kind of change
+// (a read caches the pixels' view, so a stale view would show here).
+TEST(BitmapData, TransparencyReadFollowsEveryChange) {
+  BitmapData b(6, 4, true, 0);
+  auto agrees = [&b](const char* after) {
+    for (int y = -1; y <= b.height(); ++y)
+      for (int x = -1; x <= b.width(); ++x) {
+        EXPECT_EQ(b.isTransparentAt(x, y), (b.getPixel32(x, y) >> 24) == 0) << after << " at " << x << "," << y;
+        EXPECT_EQ(b.alphaView().isTransparentAt(x, y), b.isTransparentAt(x, y)) << after;
+      }
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  BitmapData stamp(2, 2, true, 0xFF00FF00);
+  Shape disc;
+  disc.graphics().beginFill(0xFF0000);
+  disc.graphics().drawRect(0, 0, 2, 1);
+  const Change changes[] = {
+      {"nothing yet", [] {}},
+      {"setPixel32 at the lowest alpha", [&] { b.setPixel32(1, 1, 0x01FFFFFF); }},
+      {"setPixel32 clearing it", [&] { b.setPixel32(1, 1, 0x00FFFFFF); }},
+      {"fillRect", [&] { b.fillRect({2, 0, 2, 2}, 0x80FFFFFF); }},
+      {"copyPixels", [&] { b.copyPixels(stamp, stamp.rect(), {4, 2}); }},
+      {"draw a shape", [&] { b.draw(disc, Matrix(1, 0, 0, 1, 0, 3)); }},
+      {"colorTransform to no alpha", [&] { b.colorTransform({2, 0, 1, 1}, ColorTransform(1, 1, 1, 0)); }},
+  };
+  for (const auto& change : changes) {
+    change.apply();
+    agrees(change.what);
+  }
+  EXPECT_FALSE(b.isTransparentAt(1, 3));
+  EXPECT_TRUE(b.isTransparentAt(2, 0));
+
+  BitmapData opaque(3, 3, false, 0x00123456);
+  EXPECT_FALSE(opaque.isTransparentAt(0, 0));
+  EXPECT_TRUE(opaque.isTransparentAt(3, 0));
+  EXPECT_TRUE(opaque.isTransparentAt(0, -1));
+
+  b.dispose();
+  try {
+    b.isTransparentAt(0, 0);
+    FAIL() << "a disposed bitmap was read";
   } catch (const ArgumentError& e) {
     EXPECT_EQ(e.errorID(), 2015);
   }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "rt/core/Random.h"
 #include "rt/display/CaseName.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -130,6 +133,96 @@ TEST(DisplayTree, ThousandsOfChildrenKeepIndexesRight) {
   for (int i = 0; i < 3000; i += 3) parent.removeChild(kids[std::size_t(i)]);
   ASSERT_EQ(parent.numChildren(), 2000);
   for (int i = 0; i < 2000; ++i) EXPECT_EQ(parent.getChildIndex(parent.getChildAt(i).get()), i);
+}
+
+// Random runs of every index operation on a crowded container, checked after each step
+// against a plain list: order, both look-ups, walks by index up and down and over children().
+TEST(DisplayTree, MixedIndexOperationsMatchAPlainList) {
+  struct Op {
+    const char* what;
+    std::function<void(Sprite&, std::vector<std::shared_ptr<DisplayObject>>&, Random&)> apply;
+  };
+  auto pick = [](const std::vector<std::shared_ptr<DisplayObject>>& list, Random& r) {
+    return int(r.nextInt(std::int64_t(list.size())));
+  };
+  const Op ops[] = {
+      {"put on top",
+       [&](Sprite& p, auto& model, Random& r) {
+         int i = pick(model, r);
+         auto child = model[std::size_t(i)];
+         p.setChildIndex(child.get(), p.numChildren() - 1);
+         model.erase(model.begin() + i);
+         model.push_back(child);
+       }},
+      {"add on top",
+       [](Sprite& p, auto& model, Random&) { model.push_back(p.addChild(std::make_shared<Shape>())); }},
+      {"remove any",
+       [&](Sprite& p, auto& model, Random& r) {
+         int i = pick(model, r);
+         p.removeChild(model[std::size_t(i)]);
+         model.erase(model.begin() + i);
+       }},
+      {"remove at an index",
+       [&](Sprite& p, auto& model, Random& r) {
+         int i = pick(model, r);
+         p.removeChildAt(i);
+         model.erase(model.begin() + i);
+       }},
+      {"add at an index",
+       [](Sprite& p, auto& model, Random& r) {
+         int i = int(r.nextInt(std::int64_t(model.size()) + 1));
+         model.insert(model.begin() + i, p.addChildAt(std::make_shared<Shape>(), i));
+       }},
+      {"move anywhere",
+       [&](Sprite& p, auto& model, Random& r) {
+         int from = pick(model, r), to = pick(model, r);
+         auto child = model[std::size_t(from)];
+         p.setChildIndex(child.get(), to);
+         model.erase(model.begin() + from);
+         model.insert(model.begin() + to, child);
+       }},
+      {"re-add on top",
+       [&](Sprite& p, auto& model, Random& r) {
+         int i = pick(model, r);
+         auto child = model[std::size_t(i)];
+         p.addChild(child);
+         model.erase(model.begin() + i);
+         model.push_back(child);
+       }},
+      {"swap",
+       [&](Sprite& p, auto& model, Random& r) {
+         int a = pick(model, r), b = pick(model, r);
+         p.swapChildrenAt(a, b);
+         std::swap(model[std::size_t(a)], model[std::size_t(b)]);
+       }},
+  };
+  // Weights lean on what play does most.
+  const int weights[] = {6, 4, 3, 1, 1, 1, 1, 1};
+  Random random(20261229);
+  Sprite parent;
+  std::vector<std::shared_ptr<DisplayObject>> model;
+  for (int i = 0; i < 150; ++i) model.push_back(parent.addChild(std::make_shared<Shape>()));
+  for (int step = 0; step < 4000; ++step) {
+    int roll = int(random.nextInt(18));
+    std::size_t chosen = 0;
+    while (roll >= weights[chosen]) roll -= weights[chosen++];
+    // Phases that take the list down to empty and fill it again turn adds into removals and back.
+    bool draining = (step / 500) % 2 == 0;
+    if (draining && chosen == 1) chosen = 2;
+    if (!draining && (chosen == 2 || chosen == 3)) chosen = 1;
+    if (model.empty()) chosen = 1;
+    const Op& op = ops[chosen];
+    op.apply(parent, model, random);
+    ASSERT_EQ(parent.numChildren(), int(model.size())) << op.what << " at step " << step;
+    for (int i = 0; i < parent.numChildren(); ++i) {
+      ASSERT_EQ(parent.getChildAt(i), model[std::size_t(i)]) << op.what << " at step " << step << ", index " << i;
+      ASSERT_EQ(parent.getChildIndex(model[std::size_t(i)].get()), i) << op.what << " at step " << step;
+    }
+    for (int i = parent.numChildren() - 1; i >= 0; --i)
+      ASSERT_EQ(parent.getChildAt(i), model[std::size_t(i)]) << op.what << " at step " << step << ", down at " << i;
+    std::vector<std::shared_ptr<DisplayObject>> walked(parent.children().begin(), parent.children().end());
+    ASSERT_EQ(walked, model) << op.what << " at step " << step;
+  }
 }
 
 TEST(DisplayTree, AddAndRemoveEventsInClassicOrder) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rt/core/CodeDomain.h"
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 
 namespace rt {
@@ -84,6 +86,37 @@ TEST(Stage, WindowToStageInvertsTheContentMatrix) {
   Point p = stage->windowToStage(400, 400);
   EXPECT_DOUBLE_EQ(p.x, 200);
   EXPECT_DOUBLE_EQ(p.y, 150);
+}
+
+TEST(StageOwnership, UnloadingADomainTakesWhatItsCodePutOnTheStageOffIt) {
+  auto stage = std::make_shared<Stage>();
+  auto module = std::make_shared<CodeDomain>("module");
+  auto other = std::make_shared<CodeDomain>("other");
+  auto hostLayer = std::make_shared<Sprite>();
+  auto dialog = std::make_shared<Sprite>(), dialogAgain = std::make_shared<Sprite>(), moved = std::make_shared<Sprite>();
+  auto othersLayer = std::make_shared<Sprite>();
+  stage->addChild(hostLayer);
+  {
+    CodeDomain::Scope scope(module);
+    stage->addChild(dialog);
+    stage->addChild(dialogAgain);
+    stage->addChild(dialogAgain);  // on top again: still one object to take off
+    stage->addChild(moved);
+  }
+  {
+    CodeDomain::Scope scope(other);
+    stage->addChild(othersLayer);
+  }
+  hostLayer->addChild(moved);  // the host took it into its own layer
+  module->unload();
+  EXPECT_EQ(dialog->parent(), nullptr);
+  EXPECT_EQ(dialogAgain->parent(), nullptr);
+  EXPECT_EQ(moved->parent(), hostLayer.get());
+  EXPECT_EQ(hostLayer->parent(), stage.get());
+  EXPECT_EQ(othersLayer->parent(), stage.get());
+  EXPECT_EQ(stage->numChildren(), 2);
+  other->unload();
+  EXPECT_EQ(stage->numChildren(), 1);
 }
 
 }  // namespace

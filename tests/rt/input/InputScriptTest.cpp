@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "rt/input/InputScript.h"
+#include "rt/store/TempDirectory.h"
 
 namespace rt {
 namespace {
@@ -62,6 +65,8 @@ TEST(InputScript, BadLinesNameTheirLine) {
       "3 pointer down 1 2 3",    "3 touch begin 1 2",   "3 touch begin a 1 2", "3 key down",
       "3 key down 65 \"a",       "3 tilt",              "3 resize 800",        "3 resize 0x480",
       "3 activate now",          "3 fly 1 2",
+      // Past the largest bitmap: a side over 8191, or more than 16,777,215 pixels.
+      "3 resize 8192x10",        "3 resize 10x8192",    "3 resize 8191x2049",  "3 resize 30000x30000",
   };
   for (const char* line : bad) {
     std::string text = std::string("1 activate\n") + line + "\n";
@@ -74,8 +79,26 @@ TEST(InputScript, BadLinesNameTheirLine) {
   }
 }
 
-TEST(InputScript, MissingFileIsAnError) {
-  EXPECT_THROW(InputScript::load("/nonexistent/input.txt"), InputScriptError);
+TEST(InputScript, TheLargestBitmapIsTheLargestWindow) {
+  InputScript script = InputScript::parse("1 resize 8191x2048\n2 resize 1x8191\n");
+  EXPECT_EQ(script.eventsAt(1)[0].width, 8191);
+  EXPECT_EQ(script.eventsAt(2)[0].height, 8191);
+}
+
+TEST(InputScript, AnythingButAReadableFileIsAnErrorNamingThePath) {
+  test::TempDirectory dir;
+  ASSERT_EQ(::mkfifo((dir.path() / "input.fifo").c_str(), 0644), 0);
+  // A FIFO without a writer must not block the start, nor an endless device fill memory.
+  for (const std::string& path : {std::string("/nonexistent/input.txt"), dir.path().string(),
+                                  (dir.path() / "input.fifo").string(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    try {
+      InputScript::load(path);
+      ADD_FAILURE() << "accepted";
+    } catch (const InputScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + path + "\""), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

@@ -223,6 +223,8 @@ TEST_F(LoaderLifetime, ALoaderReleasedInATurnThatNeverComesEndsQuietlyAtExit) {
         loaded->load("test_counter_module");
         runQueuedTurnWork();
         runNextTurn([loaded = std::move(loaded)] {});
+        // std::exit skips the fixture's clean-up in this child run.
+        std::filesystem::remove_all(dir_.path());
         std::exit(0);
       },
       testing::ExitedWithCode(0), "");

@@ -78,6 +78,17 @@ TEST_F(SignedCode, AGoodSignatureLoads) {
   EXPECT_EQ(loader->contentLoaderInfo().classes().get(kCounterClass).call("increment"), Value(1));
 }
 
+TEST_F(SignedCode, ATruncatedSignedModuleFailsItsLoad) {
+  for (std::size_t size : {std::size_t(4096), code.size() * 6 / 10}) {
+    SCOPED_TRACE(size);
+    std::vector<std::uint8_t> cut(code.begin(), code.begin() + std::ptrdiff_t(size));
+    writeStorage("mods/counter.so", cut);
+    writeStorage("mods/counter.so.sig", sign(cut, secretKey));
+    auto report = loadAndReport(*loader, "app-storage:/mods/counter.so", trusting(publicKey));
+    EXPECT_EQ(report.rfind("ioError #2124: Error #2124: cannot load the module: ", 0), 0u) << report;
+  }
+}
+
 TEST_F(SignedCode, BytesTakeTheTrustOfTheirOrigin) {
   std::string report;
   loader->contentLoaderInfo().addEventListener(Event::COMPLETE, [&](Event&) { report = "complete"; });

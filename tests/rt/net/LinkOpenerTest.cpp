@@ -24,7 +24,7 @@ class LinkOpenerTest : public rt::test::StorageFixture {
     rt::setLinkOpener(rt::executableDir() + "/link_recorder");
   }
   void TearDown() override {
-    rt::setLinkOpener("xdg-open");
+    rt::setLinkOpener("");
     unsetenv("LINK_RECORD_FILE");
     StorageFixture::TearDown();
   }
@@ -92,6 +92,17 @@ TEST_F(LinkOpenerTest, ShellCharactersArriveAsOneUnchangedArgument) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0], std::vector<std::string>{link});
   EXPECT_FALSE(fs::exists("pwned"));
+}
+
+// Headless runs and tests: no program is started, the link is logged; refusals still apply.
+TEST_F(LinkOpenerTest, WithoutAProgramTheLinkIsOnlyLogged) {
+  rt::setLinkOpener("");
+  EXPECT_TRUE(rt::navigateToURL("https://example.com/page"));
+  EXPECT_TRUE(loggedContaining("open https://example.com/page"));
+  EXPECT_FALSE(rt::navigateToURL("javascript:alert(1)"));
+  EXPECT_FALSE(loggedContaining("open javascript:"));
+  EXPECT_EQ(childProcesses(), 0);
+  EXPECT_FALSE(fs::exists(record_));
 }
 
 TEST_F(LinkOpenerTest, OpenerIsReapedAndAMissingOneIsLogged) {

@@ -7,6 +7,8 @@
 #include "maker-server/MakerServer.h"
 #include "rt/core/RuntimeOptions.h"
 #include "rt/core/CodeDomain.h"
+#include "rt/log/Log.h"
+#include "rt/net/Address.h"
 #include "rt/net/HTTPStatusEvent.h"
 #include "rt/net/NetworkSettings.h"
 #include "rt/net/ProgressEvent.h"
@@ -62,6 +64,7 @@ class URLLoaderTest : public rt::test::StorageFixture {
   void TearDown() override {
     rt::runtimeOptions().appDir = appDir_;
     rt::setURLLoadTimeout(30000);
+    rt::setURLReplyLimit(kDefaultReplyLimit);
     StorageFixture::TearDown();
   }
   std::string url(const std::string& path) const { return server.baseUrl() + path; }
@@ -72,6 +75,7 @@ class URLLoaderTest : public rt::test::StorageFixture {
     ASSERT_TRUE(rt::test::pumpNetworkUntil([&] { return recorder.finished(); }));
   }
 
+  static constexpr std::size_t kDefaultReplyLimit = std::size_t(16) << 20;
   MakerServer server;
   std::string appDir_;
 };
@@ -161,6 +165,92 @@ TEST_F(URLLoaderTest, FailuresReachIoErrorWithTheReason) {
     EXPECT_NE(recorder.text.find("Error #2032"), std::string::npos) << recorder.text;
     for (auto id : recorder.threads) EXPECT_EQ(id, std::this_thread::get_id());
   }
+}
+
+TEST_F(URLLoaderTest, RepliesPastTheLimitFailAlsoWhenTheyArriveCompressed) {
+  EXPECT_EQ(rt::urlReplyLimit(), kDefaultReplyLimit);
+  constexpr std::size_t kLimit = 4096;
+  const std::string fits(kLimit, 'a');
+  server.setReplies(ReplyTable::fromJson(nlohmann::json::array({
+      {{"path", "/fits"}, {"body", fits}},
+      {{"path", "/fits-gzip"}, {"body", fits}, {"gzip", true}},
+      {{"path", "/over"}, {"body", fits + "b"}},
+      // A few kilobytes on the wire that inflate to 64 MiB.
+      {{"path", "/bomb"}, {"body", std::string(std::size_t(64) << 20, '\0')}, {"gzip", true},
+       {"headers", {{"Content-Type", "application/octet-stream"}}}},
+  })));
+  rt::setURLReplyLimit(kLimit);
+  struct Case {
+    const char* path;
+    const char* outcome;
+  } cases[] = {{"/fits", "complete"}, {"/fits-gzip", "complete"}, {"/over", "ioError"}, {"/bomb", "ioError"}};
+  for (const auto& c : cases) {
+    rt::URLLoader loader;
+    loader.dataFormat = rt::URLLoader::DataFormat::Binary;
+    Recorder recorder(loader);
+    run(loader, recorder, rt::URLRequest(url(c.path)));
+    EXPECT_EQ(recorder.events.back(), c.outcome) << c.path << ": " << recorder.text;
+    if (recorder.events.back() == std::string("complete")) {
+      EXPECT_EQ(loader.data(), fits) << c.path;
+    } else {
+      EXPECT_NE(recorder.text.find("reply larger than 4096 bytes"), std::string::npos) << recorder.text;
+      EXPECT_EQ(loader.bytesLoaded(), 0u);
+    }
+  }
+}
+
+TEST_F(URLLoaderTest, FailedLoadsShowTheAddressWithoutCredentials) {
+  int closedPort;
+  {
+    MakerServer closed;
+    closedPort = closed.start();
+  }
+  std::vector<std::string> lines;
+  int sink = rt::addLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  const std::string port = std::to_string(closedPort);
+  struct Case {
+    std::string address;
+    std::string shown;
+  } cases[] = {
+      {"http://pilot:hunter2@127.0.0.1:" + port + "/api/balance?device=abcdef123&auth=f00dcafe99&game_id=1",
+       "http://127.0.0.1:" + port + "/api/balance?device=abcd*****&auth=f00d******&game_id=1"},
+      {"ftp://pilot:hunter2@127.0.0.1/x?auth=f00dcafe99", "ftp://127.0.0.1/x?auth=f00d******"},
+  };
+  // Each address twice: once heard by a listener, once unhandled and so logged.
+  for (const auto& c : cases) {
+    rt::URLLoader heard, unheard;
+    std::string text;
+    for (const char* type : {rt::ErrorEvent::IO_ERROR, rt::ErrorEvent::SECURITY_ERROR})
+      heard.addEventListener(type, rt::Handler([&text](rt::Event& e) { text = static_cast<rt::ErrorEvent&>(e).text(); }));
+    heard.load(rt::URLRequest(c.address));
+    unheard.load(rt::URLRequest(c.address));
+    ASSERT_TRUE(rt::test::pumpNetworkUntil([&] { return !heard.loading() && !unheard.loading(); }));
+    EXPECT_NE(text.find(c.shown + " ("), std::string::npos) << text;
+  }
+  rt::removeLogSink(sink);
+  for (const auto& c : cases) {
+    int shown = 0;
+    for (const auto& line : lines) shown += line.find(c.shown) != std::string::npos;
+    EXPECT_GE(shown, 1) << c.shown;
+  }
+  for (const auto& line : lines)
+    for (const char* secret : {"hunter2", "pilot", "abcdef123", "f00dcafe99"})
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST(AddressForLog, DropsTheUserAndMasksCredentialFields) {
+  struct Case {
+    const char* address;
+    const char* shown;
+  } cases[] = {
+      {"https://games.example/api/x?a=1", "https://games.example/api/x?a=1"},
+      {"https://u:p@games.example:8443", "https://games.example:8443"},
+      {"https://u@games.example/p@th?x=@", "https://games.example/p@th?x=@"},
+      {"http://h/api?AUTH=secret1&device=&device=ab&x=auth#auth=frag", "http://h/api?AUTH=secr***&device=&device=**&x=auth#auth=frag"},
+      {"http://h/?auth&auth=12345", "http://h/?auth&auth=1234*"},
+      {"ads/list.xml?device=abcdefgh", "ads/list.xml?device=abcd****"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rt::addressForLog(c.address), c.shown) << c.address;
 }
 
 TEST_F(URLLoaderTest, OneHostSeesRequestsInProgramOrder) {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
@@ -202,6 +203,73 @@ TEST_F(Caches, ARemovedObjectsRastersAreFreedAndMadeAgainWhenItReturns) {
   stage->addChild(group);
   EXPECT_EQ(rastersFor([] {}, &RenderStats::vectorRasters), 1u);
   EXPECT_EQ(renderer.renderToBitmap(*stage)->getPixel32(10, 10), 0xFF3200FFu);
+}
+
+// A frame that would draw what the last one drew is skipped, and only then: after every change
+// the kept target shows what a fresh renderer draws.
+TEST(UnchangedFrames, AreSkippedAndEveryChangeIsDrawn) {
+  auto stage = std::make_shared<Stage>(100, 100);
+  auto tile = std::make_shared<BitmapData>(4, 4, false, 0xFF000000);
+  auto ground = std::make_shared<Shape>();
+  ground->graphics().beginBitmapFill(tile);
+  ground->graphics().drawRect(0, 0, 40, 40);
+  auto picture = std::make_shared<BitmapData>(10, 10, false, 0xFF808080);
+  auto bitmap = std::make_shared<Bitmap>(picture);
+  bitmap->setX(50);
+  auto disc = std::make_shared<Shape>();
+  disc->graphics().beginFill(0xFF0000);
+  disc->graphics().drawCircle(70, 70, 10);
+  auto field = std::make_shared<TextField>();
+  field->setText("12");
+  field->setY(45);
+  auto layer = std::make_shared<Sprite>();
+  auto inLayer = std::make_shared<Shape>();
+  inLayer->graphics().beginFill(0x00FF00);
+  inLayer->graphics().drawRect(0, 0, 10, 10);
+  layer->addChild(inLayer);
+  layer->setX(20);
+  layer->setY(70);
+  layer->setFilters({std::make_shared<GlowFilter>(0x0000FF, 1, 2, 2)});
+  for (auto child : std::initializer_list<std::shared_ptr<DisplayObject>>{ground, bitmap, disc, field, layer})
+    stage->addChild(child);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"moved", [&] { disc->setX(3); }, true},
+      {"moved there and back", [&] { disc->setX(9); disc->setX(3); }, false},
+      {"alpha", [&] { disc->setAlpha(0.5); }, true},
+      {"a bitmap's pixel", [&] { picture->setPixel32(2, 2, 0xFFFFFF00); }, true},
+      {"a tiled ground's tile in place", [&] { tile->fillRect({0, 0, 4, 4}, 0xFF00FF00); }, true},
+      {"text", [&] { field->setText("13"); }, true},
+      {"a child of a filtered layer", [&] { inLayer->setX(2); }, true},
+      {"hidden", [&] { bitmap->setVisible(false); }, true},
+      {"the stage colour", [&] { stage->setColor(0x203040); }, true},
+      {"the quality", [&] { stage->setQualityLevel(StageQuality::Low); }, true},
+      {"nothing again", [] {}, false},
+  };
+  Renderer renderer;
+  SurfaceRef target = SurfaceRef::create(100, 100);
+  EXPECT_TRUE(renderer.render(*stage, target, Redraw::WhenChanged)) << "the first frame";
+  for (const auto& c : cases) {
+    c.change();
+    RenderStats before = renderStats();
+    EXPECT_EQ(renderer.render(*stage, target, Redraw::WhenChanged), c.drawn) << c.what;
+    EXPECT_EQ(renderStats().framesDrawn - before.framesDrawn, c.drawn ? 1u : 0u) << c.what;
+    EXPECT_EQ(renderStats().framesUnchanged - before.framesUnchanged, c.drawn ? 0u : 1u) << c.what;
+    Renderer fresh;
+    EXPECT_TRUE(sameBytes(BitmapData(target, false), *fresh.renderToBitmap(*stage))) << c.what;
+  }
+  // Another size is another picture, however alike the list.
+  SurfaceRef wider = SurfaceRef::create(120, 100);
+  EXPECT_TRUE(renderer.render(*stage, wider, Redraw::WhenChanged));
+  // Always draws, and counts as the last frame drawn.
+  EXPECT_TRUE(renderer.render(*stage, target));
+  EXPECT_FALSE(renderer.render(*stage, target, Redraw::WhenChanged));
 }
 
 }  // namespace

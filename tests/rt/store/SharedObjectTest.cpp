@@ -153,6 +153,85 @@ TEST_F(SharedObjectTest, FileFromANewerFormatOrWithADamagedValueIsSetAsideWhole)
   EXPECT_EQ(setAsideFiles().size(), std::size(cases));
 }
 
+TEST_F(SharedObjectTest, AnotherProgramsDatabaseIsSetAsideAsNotAStore) {
+  struct Case {
+    const char* what;
+    const char* sql;  // run on a fresh database file
+  } cases[] = {
+      {"other tables, no format", "CREATE TABLE scores (name TEXT, points INTEGER)"},
+      {"a format but no table", "PRAGMA user_version=1; CREATE TABLE scores (name TEXT)"},
+      {"a format and a table of another shape", "PRAGMA user_version=1; CREATE TABLE entries (name TEXT)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(dir_.path() / "stores");
+    fs::remove(storeFile("skyrend_save"));
+    changeFile(c.sql);
+    logged.clear();
+    auto store = SharedObject::getLocal("skyrend_save");
+    EXPECT_TRUE(store->data()->empty());
+    EXPECT_TRUE(loggedContaining("not a store"));
+    (*store->data())["level"] = 3;
+    EXPECT_EQ(store->flush(), "flushed");
+  }
+  EXPECT_EQ(setAsideFiles().size(), std::size(cases));
+}
+
+TEST_F(SharedObjectTest, AnUnreadableFileThatCannotBeSetAsideIsKeptAndTheOpenFails) {
+  // Too long a name for the set-aside name to fit: the rename fails.
+  const std::string name(230, 'n');
+  fs::create_directories(dir_.path() / "stores");
+  std::ofstream(storeFile(name), std::ios::binary) << std::string(8192, '\x5a');
+  EXPECT_THROW(SharedObject::getLocal(name), rt::Error);
+  ASSERT_TRUE(fs::exists(storeFile(name)));
+  EXPECT_EQ(fs::file_size(storeFile(name)), 8192u);
+  EXPECT_TRUE(loggedContaining("nor set aside"));
+  EXPECT_FALSE(loggedContaining("lost its last changes"));
+}
+
+TEST_F(SharedObjectTest, StorageThatCannotBeWrittenStillShowsItsProgress) {
+  const std::string file = storeFile("skyrend_save").string();
+  struct Case {
+    const char* what;
+    bool needsNonRoot;  // permissions do not stop the superuser
+    std::function<void()> block, unblock;
+  } cases[] = {
+      {"its journal files cannot be made", false,
+       [&] { for (const char* s : {"-wal", "-shm"}) fs::create_directories(file + s); },
+       [&] { for (const char* s : {"-wal", "-shm"}) fs::remove(file + s); }},
+      {"read-only file and folder", true,
+       [&] {
+         fs::permissions(file, fs::perms::owner_read);
+         fs::permissions(dir_.path() / "stores", fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       [&] {
+         fs::permissions(dir_.path() / "stores", fs::perms::owner_all);
+         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+       }},
+  };
+  for (const auto& c : cases) {
+    if (c.needsNonRoot && geteuid() == 0) continue;
+    SCOPED_TRACE(c.what);
+    saveTwoFields();
+    c.block();
+    logged.clear();
+    {
+      auto store = SharedObject::getLocal("skyrend_save");
+      EXPECT_EQ(store->data()->at("a"), Value(1));
+      EXPECT_EQ(store->data()->at("b"), Value(2));
+      EXPECT_TRUE(loggedContaining("read-only"));
+      (*store->data())["b"] = 5;
+      EXPECT_THROW(store->flush(), rt::Error);
+      EXPECT_TRUE(loggedContaining("Unable to flush local store skyrend_save"));
+      EXPECT_EQ(store->data()->at("b"), Value(5)) << "the record is kept for a later flush";
+      c.unblock();
+      EXPECT_EQ(store->flush(), "flushed") << "writable again";
+    }
+    EXPECT_EQ(SharedObject::getLocal("skyrend_save")->data()->at("b"), Value(5));
+    EXPECT_TRUE(setAsideFiles().empty());
+  }
+}
+
 TEST_F(SharedObjectTest, FileHeldByAnotherProgramIsNotSetAside) {
   saveTwoFields();
   sqlite3* other = nullptr;
@@ -163,6 +242,7 @@ TEST_F(SharedObjectTest, FileHeldByAnotherProgramIsNotSetAside) {
   sqlite3_close(other);
 
   EXPECT_TRUE(setAsideFiles().empty()) << "a busy file is not a damaged one";
+  EXPECT_FALSE(loggedContaining("lost its last changes")) << "a store that never opened changed nothing";
   EXPECT_EQ(SharedObject::getLocal("skyrend_save")->data()->at("b"), Value(2));
 }
 

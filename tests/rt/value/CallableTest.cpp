@@ -41,6 +41,25 @@ TEST(Callable, IdentityOfBoundPairsAndLambdas) {
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].a == cases[i].b, cases[i].equal) << "case " << i;
 }
 
+TEST(Callable, PairsMadeInAnotherCodeDomainAreOtherCallables) {
+  // A module loaded again makes the same pair (the same code, a context at a reused address).
+  int ctx = 0;
+  auto first = std::make_shared<rt::CodeDomain>("first load"), second = std::make_shared<rt::CodeDomain>("second load");
+  auto madeIn = [&](const std::shared_ptr<rt::CodeDomain>& domain) {
+    rt::CodeDomain::Scope scope(domain);
+    return rt::Fn(&freeFn, &ctx);
+  };
+  rt::Fn old = madeIn(first), again = madeIn(second), host(&freeFn, &ctx);
+  EXPECT_TRUE(old == madeIn(first));
+  EXPECT_FALSE(old == again);
+  EXPECT_FALSE(again == host);
+  first->unload();
+  EXPECT_TRUE(old.dead());
+  EXPECT_FALSE(again.dead());
+  again({});
+  EXPECT_EQ(ctx, 1);
+}
+
 TEST(Callable, SharedOwnedObjectIsHeldWeakly) {
   auto c = std::make_shared<Counter>();
   rt::Fn f(c.get(), &Counter::hit);

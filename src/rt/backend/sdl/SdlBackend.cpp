@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "rt/backend/Backend.h"
+#include "rt/backend/sdl/PresentPath.h"
 #include "rt/backend/sdl/SdlKeys.h"
+#include "rt/backend/sdl/WindowPlacement.h"
 #include "rt/log/Log.h"
 
 namespace rt {
@@ -18,6 +20,9 @@ class SdlBackend : public Backend {
   SdlBackend() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    if (auto choice = choosePresentPath())
+      rt::log(std::string("present path: ") + (choice->path == PresentPath::Texture ? "texture" : "framebuffer") + " (" +
+              choice->reason + ")");
     SDL_StartTextInput();
   }
   ~SdlBackend() override {
@@ -29,17 +34,26 @@ class SdlBackend : public Backend {
   bool realTime() const override { return true; }
 
   void openMainWindow(const std::string& title, int width, int height) override {
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    ScreenRect place = centredIn(usableArea(0), width, height);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, width, height,
                                           SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     windows_[0] = window;
+    // Black until the first frame comes, never the window system's white.
+    showBlack(window);
   }
 
   void resizeWindow(WindowId id, int width, int height) override {
-    if (SDL_Window* w = find(id)) SDL_SetWindowSize(w, width, height);
+    SDL_Window* w = find(id);
+    if (!w) return;
+    SDL_SetWindowSize(w, width, height);
+    ScreenRect outer = keepInside(outerRect(w), usableArea(SDL_GetWindowDisplayIndex(w)));
+    moveOuter(w, outer);
   }
 
   void pollInput(std::vector<WindowInput>& out) override {
+    out.insert(out.end(), pending_.begin(), pending_.end());
+    pending_.clear();
     SDL_Event e;
     while (SDL_PollEvent(&e)) translate(e, out);
   }
@@ -72,14 +86,22 @@ class SdlBackend : public Backend {
 
   WindowId openWindow(const std::string& title, int width, int height, bool resizable) override {
     Uint32 flags = SDL_WINDOW_SHOWN | (resizable ? SDL_WINDOW_RESIZABLE : 0) | SDL_WINDOW_UTILITY;
-    auto [x, y] = besideMainWindow(width);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
+    ScreenRect place = besideMainWindow(width, height);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!window) {
       rt::log(std::string("cannot open a window: ") + SDL_GetError());
       return -1;
     }
     WindowId id = nextId_++;
     windows_[id] = window;
+    showBlack(window);
+    if (place.width != width || place.height != height) {
+      // Made smaller to fit the screen: its stage learns the size as from a resize.
+      InputEvent resized;
+      resized.kind = InputEvent::Kind::Resize;
+      resized.width = place.width, resized.height = place.height;
+      pending_.push_back({id, resized});
+    }
     return id;
   }
 
@@ -98,22 +120,55 @@ class SdlBackend : public Backend {
   }
 
  private:
-  // Where a new window of this width goes so that it stands beside the main window, not over it:
-  // to the main window's right, else its left; when the screen is too narrow for either, both
-  // windows move so that they stand side by side, centred, or as near to that as the screen allows.
-  std::pair<int, int> besideMainWindow(int width) {
+  struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+  // The window manager's frame around the window (none known: none).
+  static Borders bordersOf(SDL_Window* window) {
+    Borders b;
+    if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0) return {};
+    return b;
+  }
+  static ScreenRect outerRect(SDL_Window* window) {
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    Borders b = bordersOf(window);
+    return {x - b.left, y - b.top, w + b.left + b.right, h + b.top + b.bottom};
+  }
+  static void moveOuter(SDL_Window* window, const ScreenRect& outer) {
+    Borders b = bordersOf(window);
+    SDL_SetWindowPosition(window, outer.x + b.left, outer.y + b.top);
+  }
+
+  // The display's area less the desktop's panels, where the window system says.
+  static ScreenRect usableArea(int display) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(std::max(0, display), &r) != 0 && SDL_GetDisplayBounds(std::max(0, display), &r) != 0)
+      return {0, 0, 1920, 1080};
+    return {r.x, r.y, r.w, r.h};
+  }
+
+  // The client area of a new window of this size beside the main window (which may move), or
+  // over it at its left edge where the screen is too narrow for both; made no larger than the
+  // screen.
+  ScreenRect besideMainWindow(int width, int height) {
     SDL_Window* main = find(0);
-    if (!main) return {0, 0};
-    int mainX = 0, mainY = 0, mainW = 0, mainH = 0;
-    SDL_GetWindowPosition(main, &mainX, &mainY);
-    SDL_GetWindowSize(main, &mainW, &mainH);
-    int screenW = screenSize().width;
-    int y = std::max(0, mainY);
-    if (mainX + mainW + width <= screenW) return {mainX + mainW, y};
-    if (mainX - width >= 0) return {mainX - width, y};
-    int left = std::max(0, (screenW - mainW - width) / 2);
-    SDL_SetWindowPosition(main, left + width, mainY);
-    return {left, y};
+    if (!main) return centredIn(usableArea(0), width, height);
+    Borders b = bordersOf(main);  // the new window gets a frame like the main window's
+    int extraW = b.left + b.right, extraH = b.top + b.bottom;
+    SecondWindowPlacement place =
+        placeSecondWindow(usableArea(SDL_GetWindowDisplayIndex(main)), outerRect(main), width + extraW, height + extraH);
+    moveOuter(main, place.main);
+    return {place.second.x + b.left, place.second.y + b.top, place.second.width - extraW, place.second.height - extraH};
+  }
+
+  // Fills a new window's surface with black and shows it.
+  static void showBlack(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window);
   }
 
   SDL_Window* find(WindowId id) const {
@@ -193,6 +248,10 @@ class SdlBackend : public Backend {
           case SDL_WINDOWEVENT_CLOSE:
             in.kind = K::WindowClose;
             return push(out, e.window.windowID, in);
+          case SDL_WINDOWEVENT_EXPOSED:
+            // Unchanged frames are not presented again: show the last one where it was uncovered.
+            if (SDL_Window* window = find(idOf(e.window.windowID))) SDL_UpdateWindowSurface(window);
+            return;
           default: return;
         }
       default: return;
@@ -211,6 +270,7 @@ class SdlBackend : public Backend {
   }
 
   std::map<WindowId, SDL_Window*> windows_;
+  std::vector<WindowInput> pending_;  // made here, delivered with the next input
   WindowId nextId_ = 1;
   bool left_ = false, right_ = false;
   bool hand_ = false;
