@@ -37,6 +37,7 @@ void sendAPICall(const std::string& call, const QueryPairs& pairs, ErrorRule rul
       reply = rt::Value::parseJson(outcome.body);
     } catch (const rt::Error&) {
       rt::log("[APICall] reply is not JSON: " + rt::printableForLog(outcome.body.substr(0, 200)));
+      if (onError) onError({rt::makeRecord({{"error", "reply is not JSON"}})});
       return;
     }
     if (isFailure(reply, rule)) {

@@ -1,7 +1,7 @@
 #pragma once
 // One request to a maker's server: GET base + "/api/" + call + "?" + pairs, a JSON reply.
-// A reply that is not JSON reaches neither callback; a failed request gives the failure
-// callback a record whose `error` holds the reason.
+// A failed request, or a reply that is not JSON, gives the failure callback a record whose
+// `error` holds the reason.
 #include <string>
 #include <utility>
 #include <vector>

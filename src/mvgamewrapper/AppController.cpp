@@ -6,6 +6,7 @@
 #include "mvgamewrapper/TestHarness.h"
 #include "placeholders/advertising/AdNetworks.h"
 #include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/tracking/TrackingManager.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/display/Shape.h"
@@ -21,7 +22,7 @@
 namespace morvane::mvgamewrapper {
 namespace {
 
-using playerservices::TrackingManager;
+using tracking::TrackingManager;
 
 rt::NativeApplication& application() { return rt::NativeApplication::nativeApplication(); }
 

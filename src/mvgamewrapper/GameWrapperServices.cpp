@@ -5,6 +5,8 @@
 
 #include "apis/MVCoinsAPI.h"
 #include "apis/MVGameDataAPI.h"
+#include "extensions/PARVI.h"
+#include "extensions/WrapperTools.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/FileStorage.h"
@@ -14,7 +16,8 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/adservices/IRewardAdManager.h"
-#include "placeholders/playerservices/NativeExtensions.h"
+#include "mvgamewrapper/tracking/SharingManager.h"
+#include "mvgamewrapper/tracking/TrackingManager.h"
 #include "placeholders/playerservices/Services.h"
 
 namespace morvane::mvgamewrapper {
@@ -113,14 +116,14 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
        [](G&, const A& a) {
          return none([&] {
            textDebug("GameWrapper: Sharing Image");
-           playerservices::SharingManager::shareImage(arg(a, 0), text(a, 1), text(a, 2));
+           tracking::SharingManager::shareImage(arg(a, 0), text(a, 1), text(a, 2));
          });
        }},
       {"shareText",
        [](G&, const A& a) {
          return none([&] {
            textDebug("GameWrapper: Sharing Text");
-           playerservices::SharingManager::shareText(text(a, 0), text(a, 1));
+           tracking::SharingManager::shareText(text(a, 0), text(a, 1));
          });
        }},
       {"scheduleLocalNotification",
@@ -136,7 +139,7 @@ const std::map<std::string, GameWrapper::Operation, std::less<>>& GameWrapper::o
        [](G&, const A& a) {
          return none([&] {
            textDebug("GameWrapper::logEvent:: " + text(a, 0));
-           playerservices::TrackingManager::trackCustomEventWithParams(text(a, 0), arg(a, 1));
+           tracking::TrackingManager::trackCustomEventWithParams(text(a, 0), arg(a, 1));
          });
        }},
       {"addFakePackageId", [](G& g, const A& a) { return none([&] { g.addFakePackageId(text(a, 0)); }); }},
@@ -307,7 +310,7 @@ void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
 
 std::string GameWrapper::getDeviceId() const {
   try {
-    return playerservices::PARVI::getPARVI();
+    return extensions::PARVI::getPARVI();
   } catch (const std::exception&) {
     return "Unknown";
   }
@@ -326,7 +329,7 @@ std::vector<std::string> GameWrapper::packageList() {
   if (!checkForPackages && packageCache_) return *packageCache_;
   checkForPackages = false;
   try {
-    auto installed = playerservices::WrapperTools::getInstalledPackageIDs();
+    auto installed = extensions::WrapperTools::getInstalledPackageIDs();
     if (installed && !installed->empty()) {
       if (std::find(installed->begin(), installed->end(), kMisspeltPackage) != installed->end())
         installed->push_back(kCorrectPackage);

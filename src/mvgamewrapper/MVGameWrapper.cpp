@@ -1,6 +1,10 @@
 #include "mvgamewrapper/MVGameWrapper.h"
 
 #include "apis/MVGameDataAPI.h"
+#include "extensions/DeviceSharedObject.h"
+#include "extensions/PARVI.h"
+#include "extensions/ReferralExtension.h"
+#include "extensions/WrapperTools.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/AdNetworkSetUp.h"
 #include "mvgamewrapper/AppController.h"
@@ -11,10 +15,11 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/tracking/SharingManager.h"
+#include "mvgamewrapper/tracking/TrackingManager.h"
+#include "mvnotifyservice/MVNotifyExtension.h"
 #include "placeholders/advertising/AdManagers.h"
-#include "placeholders/playerservices/DeviceSharedObject.h"
 #include "placeholders/playerservices/GameServices.h"
-#include "placeholders/playerservices/NativeExtensions.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
@@ -34,9 +39,13 @@ namespace {
 
 namespace ps = playerservices;
 namespace ad = advertising;
+namespace ext = extensions;
+using ext::DeviceSharedObject;
+using tracking::SharingManager;
+using tracking::TrackingManager;
 constexpr const char* kTag = "MVGameWrapper";
 
-void deviceLog(const std::string& text) { ps::WrapperTools::logDebug(kTag, text); }
+void deviceLog(const std::string& text) { ext::WrapperTools::logDebug(kTag, text); }
 // A host line's copy in the device log: the log file and the device log keep it, the terminal
 // shows the host line only.
 void deviceCopy(const std::string& text) {
@@ -132,9 +141,9 @@ void MVGameWrapper::init() {
   textDebug("Initial stage size:" + std::to_string(stage.stageWidth()) + " x " + std::to_string(stage.stageHeight()));
   ORIENTATION = stage.stageWidth() > stage.stageHeight() ? "landscape" : "portrait";
   textDebug("Orientation:" + ORIENTATION);
-  ps::TrackingManager();
+  TrackingManager();
   ps::RetentionManager();
-  ps::SharingManager();
+  SharingManager();
   loadingText_ = std::make_shared<rt::TextField>();
   rt::TextFormat format;
   format.font = "Cooper Black";
@@ -153,17 +162,17 @@ void MVGameWrapper::immediateStartup() {
   sessionId = rt::currentDateMs();
   textDebug("Starting DSO with context:" + ctxValue());
   if (!ALSettings::is("dso", "skip")) {
-    std::string parvi = ps::PARVI::getPARVI();
+    std::string parvi = ext::PARVI::getPARVI();
     textDebug("parvi:" + maskDeviceId(parvi));
     deviceCopy("parvi:" + maskDeviceId(parvi));
-    ps::DeviceSharedObject::prefetch(parvi, ps::PARVI::getPackageName(), ALSettings::getSetting("ctx").value_or(""));
+    DeviceSharedObject::prefetch(parvi, ext::PARVI::getPackageName(), ALSettings::getSetting("ctx").value_or(""));
     std::weak_ptr<bool> alive = alive_;
-    auto& dso = *ps::DeviceSharedObject::instance();
+    auto& dso = *DeviceSharedObject::instance();
     dsoSynced_ = rt::Handler([this, alive](rt::Event&) {
       if (!alive.expired()) onDSOSynced();
     });
-    dso.addEventListener(ps::DeviceSharedObject::SYNCED, dsoSynced_);
-    dso.addEventListener(ps::DeviceSharedObject::OFFLINE, rt::Handler([this, alive](rt::Event&) {
+    dso.addEventListener(DeviceSharedObject::EVENT_SYNCED, dsoSynced_);
+    dso.addEventListener(DeviceSharedObject::EVENT_OFFLINE, rt::Handler([this, alive](rt::Event&) {
                            if (!alive.expired()) onDSOOffline();
                          }));
   }
@@ -226,7 +235,7 @@ void MVGameWrapper::delayedStartup() {
     });
   }
   std::string platform = ctx->getPlatformName();
-  ps::ReferralExtension::run(platform);
+  ext::ReferralExtension::run(platform);
   ctx->developer = ALSettings::getSetting("dev");
   if (ALSettings::is("tap", "true")) ctx->wrapperTapToResume = true;
   textDebug(std::string("Tap to resume: ") + (ctx->wrapperTapToResume ? "true" : "false"));
@@ -249,8 +258,8 @@ void MVGameWrapper::delayedStartup() {
   stage.setQuality(quality == "best" || quality == "high" || quality == "medium" ? quality : "low");
   if (ALSettings::is("spl", "false")) ctx->skipSplash = true;
   bool multi = ALSettings::is("mod", "multi");
-  apis::MVGameDataAPI::init(ALSettings::applicationId(), ps::ReferralExtension::getDeviceID(), platform, multi);
-  apis::MVGameDataAPI::logStat(36, ps::PARVI::getPARVI());
+  apis::MVGameDataAPI::init(ALSettings::applicationId(), ext::ReferralExtension::getDeviceID(), platform, multi);
+  apis::MVGameDataAPI::logStat(36, ext::PARVI::getPARVI());
   bool brennikOnGooglePlay = ALSettings::has("pellix") && ALSettings::is("ctx", "googleplay");
   if (brennikOnGooglePlay) {
     textDebug("Skipping overlays, using brennik");
@@ -303,14 +312,14 @@ void MVGameWrapper::startNotificationPolls() {
       textDebug("Using Brennik to notify channel:" + channel);
       continue;
     }
-    guarded("Error creating poll service:", [&] { ps::MVNotifyExtension().checkPollService(channel, ctxValue()); },
+    guarded("Error creating poll service:", [&] { mvnotifyservice::MVNotifyExtension().checkPollService(channel, ctxValue()); },
             FailureLine::WithReason);
   }
 }
 
 void MVGameWrapper::onDSOSynced() {
-  auto dso = ps::DeviceSharedObject::instance();
-  dso->removeEventListener(ps::DeviceSharedObject::SYNCED, dsoSynced_);
+  auto dso = DeviceSharedObject::instance();
+  dso->removeEventListener(DeviceSharedObject::EVENT_SYNCED, dsoSynced_);
   textDebug("DSO is ready.  Check for any default variables.");
   if (auto defaults = ALSettings::getSetting("dso")) {
     textDebug("Found dso default values");
@@ -342,7 +351,7 @@ void MVGameWrapper::onDSOSynced() {
 
 void MVGameWrapper::onDSOOffline() {
   textDebug("DSO is offline.  Dumping values.");
-  if (deviceLog_ || screenLog_) ps::DeviceSharedObject::instance()->dump();
+  if (deviceLog_ || screenLog_) DeviceSharedObject::instance()->dump();
   tellWrapperAboutDSO(false);
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "apis/MVGameDataAPI.h"
+#include "assets/DailyLevelUpdater.h"
+#include "extensions/PARVI.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/FileStorage.h"
 #include "mvgamewrapper/MVGameWrapper.h"
@@ -13,7 +15,6 @@
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/WebViewReviews.h"
 #include "placeholders/advertising/InGameAd.h"
-#include "placeholders/playerservices/NativeExtensions.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/display/Stage.h"
 #include "rt/event/FocusEvent.h"
@@ -72,7 +73,7 @@ void MultiAppController::start() {
   rt::setTimeout([this, alive] {
     if (alive.expired()) return;
     if (ALSettings::has("dup")) {
-      playerservices::DailyLevelUpdater("flm", [this, alive] {
+      assets::DailyLevelUpdater(stage_, "flm", [this, alive] {
         if (!alive.expired()) loadPicker();
       });
     } else {
@@ -167,7 +168,7 @@ void MultiAppController::applyConvention(const std::shared_ptr<rt::DisplayObject
     if (auto field = std::dynamic_pointer_cast<rt::TextField>(child)) takeNameField(field);
   } else if (name == "txt_deviceId") {
     if ((deviceIdField_ = std::dynamic_pointer_cast<rt::TextField>(child))) {
-      deviceIdField_->setText(playerservices::PARVI::getPARVI());
+      deviceIdField_->setText(extensions::PARVI::getPARVI());
       deviceIdField_->setVisible(false);
     }
   } else if (kind == "page" && parts.size() >= 2) {

@@ -30,6 +30,13 @@ DeviceProfile DeviceProfile::fromJson(const json& d) {
   p.localNotifications = d.value("localNotifications", p.localNotifications);
   p.ratePrompt = d.value("ratePrompt", p.ratePrompt);
   p.audioEnhancement = d.value("audioEnhancement", p.audioEnhancement);
+  const json scripted = d.value("scripted", json::object());
+  for (const auto& [extension, calls] : scripted.items()) {
+    for (const auto& [call, answer] : calls.items()) {
+      p.scripted[extension][call] = answer.contains("throw") ? ScriptedAnswer::failure(answer.at("throw").get<std::string>())
+                                                             : ScriptedAnswer::answer(rt::Value::fromJson(answer.at("value")));
+    }
+  }
   if (d.contains("extensions")) p.extensions = d["extensions"].get<std::set<std::string>>();
   return p;
 }

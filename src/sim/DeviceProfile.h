@@ -11,11 +11,23 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "rt/value/Value.h"
+
 namespace sim {
 
 struct InstalledPackage {
   std::string id;
   std::string label;
+};
+
+// What a scripted call gives: a value, or an error it throws.
+struct ScriptedAnswer {
+  bool throws = false;
+  rt::Value value;
+  std::string error;
+
+  static ScriptedAnswer answer(rt::Value v) { return {false, std::move(v), ""}; }
+  static ScriptedAnswer failure(std::string text) { return {true, rt::Value(), std::move(text)}; }
 };
 
 struct DeviceProfile {
@@ -33,6 +45,8 @@ struct DeviceProfile {
   bool localNotifications = true;
   bool ratePrompt = true;
   bool audioEnhancement = false;
+  // Calls answered as scripted, by extension id and call: {"value": any JSON} or {"throw": text}.
+  std::map<std::string, std::map<std::string, ScriptedAnswer>> scripted;
   // The extension ids with a native side; unset: every simulated one.
   std::optional<std::set<std::string>> extensions;
 

@@ -1,6 +1,8 @@
 #pragma once
 // A simulated native side: a table of calls by name. Every call is written to the journal
-// of the simulated device before it runs.
+// of the simulated device before it runs; a call scripted on the device (scriptCall), also one
+// the side does not have, answers or throws as scripted instead; a call that writes no
+// device-log line writes one naming itself and its arguments.
 #include <functional>
 #include <map>
 #include <string>

@@ -4,8 +4,11 @@
 #include "rt/core/DeviceInfo.h"
 #include "rt/data/FileBytes.h"
 #include "rt/core/RuntimeOptions.h"
+#include "rt/log/Log.h"
 #include "rt/native/NativeSide.h"
 #include "sim/SimulatedSides.h"
+
+#include <map>
 
 namespace sim {
 namespace {
@@ -24,6 +27,8 @@ struct Device {
   std::vector<std::string> registered;
   std::vector<NativeCall> calls;
   std::vector<std::string> log;
+  std::size_t linesWritten = 0;
+  std::map<std::pair<std::string, std::string>, ScriptedAnswer> scripted;
 };
 
 Device& device() {
@@ -41,8 +46,11 @@ void installSimulatedDevice(DeviceProfile profile) {
   if (d.profile.accelerometer) info.hasAccelerometer = *d.profile.accelerometer;
   if (d.profile.fullScreenWidth) info.fullScreenWidth = *d.profile.fullScreenWidth;
   if (d.profile.fullScreenHeight) info.fullScreenHeight = *d.profile.fullScreenHeight;
+  for (const auto& [extension, calls] : d.profile.scripted)
+    for (const auto& [call, answer] : calls) d.scripted[{extension, call}] = answer;
   auto sides = makerExtensions(d.profile);
   for (auto& spec : platformComponents(d.profile)) sides.push_back(std::move(spec));
+  for (auto& spec : serviceExtensions()) sides.push_back(std::move(spec));
   for (auto& spec : sides) {
     if (!d.profile.offers(spec.extensionId)) continue;
     rt::registerNativeExtension(spec.extensionId, [type = spec.contextType, make = spec.make](const std::string& asked) {
@@ -72,6 +80,7 @@ void uninstallSimulatedDevice() {
   for (const auto& id : d.registered) rt::unregisterNativeExtension(id);
   d.registered.clear();
   clearJournal();
+  clearScriptedCalls();
 }
 
 const DeviceProfile& simulatedDevice() { return device().profile; }
@@ -80,7 +89,26 @@ void recordNativeCall(NativeCall call) { append(device().calls, std::move(call))
 
 const std::vector<NativeCall>& nativeCalls() { return device().calls; }
 
-void writeDeviceLog(std::string line) { append(device().log, std::move(line)); }
+void writeDeviceLog(std::string line) {
+  rt::log("[device] " + (line.size() > 2 && line[1] == '/' ? line.substr(2) : line));
+  ++device().linesWritten;
+  append(device().log, std::move(line));
+}
+
+std::size_t deviceLogLinesWritten() { return device().linesWritten; }
+
+void scriptCall(const std::string& extensionId, const std::string& call, ScriptedAnswer answer) {
+  device().scripted[{extensionId, call}] = std::move(answer);
+}
+
+std::optional<ScriptedAnswer> scriptedAnswer(const std::string& extensionId, const std::string& call) {
+  auto& scripted = device().scripted;
+  auto it = scripted.find({extensionId, call});
+  if (it == scripted.end()) return std::nullopt;
+  return it->second;
+}
+
+void clearScriptedCalls() { device().scripted.clear(); }
 
 const std::vector<std::string>& deviceLog() { return device().log; }
 

@@ -18,6 +18,8 @@ struct SideSpec {
 
 std::vector<SideSpec> makerExtensions(const DeviceProfile& profile);
 std::vector<SideSpec> platformComponents(const DeviceProfile& profile);
+// Analytics and sharing (ServiceExtensions.cpp).
+std::vector<SideSpec> serviceExtensions();
 // The resume event of a scheduled notification (PlatformComponents.cpp).
 bool postNotificationResume(int id);
 

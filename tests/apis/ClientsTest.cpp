@@ -61,7 +61,7 @@ TEST_F(ClientsTest, StatisticsCarryTheIdsAndDataOnlyWhenGiven) {
   EXPECT_NE(requests[3].find("&email=a%40b.example&name=Ace"), std::string::npos);
 }
 
-TEST_F(ClientsTest, GameDataRepliesWithAnErrorMemberFailAndBrokenJsonReachesNoOne) {
+TEST_F(ClientsTest, GameDataRepliesWithAnErrorMemberOrBrokenJsonFail) {
   apis::MVGameDataAPI::init("app", "dev", "desktop");
   std::vector<rt::Value> ok, failed;
   reply(R"({"error": null})");
@@ -73,8 +73,9 @@ TEST_F(ClientsTest, GameDataRepliesWithAnErrorMemberFailAndBrokenJsonReachesNoOn
   replies.push_back({false, "", "Error #2032: Stream Error."});
   apis::MVGameDataAPI::logStat(1, "", record(ok), record(failed));
   ASSERT_EQ(ok.size(), 1u);
-  ASSERT_EQ(failed.size(), 2u);
-  EXPECT_EQ(failed[1].get("error").toString(), "Error #2032: Stream Error.");
+  ASSERT_EQ(failed.size(), 3u);
+  EXPECT_EQ(failed[1].get("error").toString(), "reply is not JSON");
+  EXPECT_EQ(failed[2].get("error").toString(), "Error #2032: Stream Error.");
 }
 
 // Replies that are no JSON (raw bytes, nesting no parser takes) reach no one, and the log
@@ -91,7 +92,8 @@ TEST_F(ClientsTest, UnreadableRepliesAreLoggedPrintably) {
   }
   rt::removeLogSink(sink);
   EXPECT_TRUE(ok.empty());
-  EXPECT_TRUE(failed.empty());
+  ASSERT_EQ(failed.size(), 2u);
+  for (const auto& f : failed) EXPECT_EQ(f.get("error").toString(), "reply is not JSON");
   std::vector<std::string> quoted;
   for (const auto& line : lines)
     if (line.starts_with("[APICall] reply is not JSON: ")) quoted.push_back(line);

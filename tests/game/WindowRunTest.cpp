@@ -1,7 +1,8 @@
 // The host executable with the game module in real windows on an X server of the test's own,
 // driven through the X server as a user would: the splash gives way to the title with no white
 // frame on the way, Escape asks "EXIT GAME?" and YES quits; the test console's back button,
-// which this game does not handle, quits the host.
+// which this game does not handle, quits the host; the daily files' progress screen's skip
+// button starts the picker at once.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,13 +11,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/assets/NamedAssets.h"
+#include "maker-server/MakerServer.h"
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/store/TempDirectory.h"
 #include "support/XServer.h"
@@ -37,8 +41,13 @@ std::string readFile(const fs::path& path) {
 // The host started as a child process on the given display, killed if it outlives the test.
 class HostProcess {
  public:
-  HostProcess(const std::string& display, const fs::path& dir) : log_(dir / "run.log") {
+  HostProcess(const std::string& display, const fs::path& dir, std::vector<std::string> extra = {}) : log_(dir / "run.log") {
     std::string storage = (dir / "storage").string(), log = log_.string(), output = (dir / "output.txt").string();
+    std::vector<std::string> words = {SKYREND_EXE, "--storage", storage, "--log", log};
+    words.insert(words.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::setenv("DISPLAY", display.c_str(), 1);
@@ -49,7 +58,7 @@ class HostProcess {
       ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
       std::freopen(output.c_str(), "w", stdout);
       std::freopen(output.c_str(), "a", stderr);
-      ::execl(SKYREND_EXE, SKYREND_EXE, "--storage", storage.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
+      ::execv(SKYREND_EXE, argv.data());
       ::_exit(127);
     }
   }
@@ -143,6 +152,27 @@ TEST_F(WindowRun, TheConsolesBackButtonQuitsWhenTheGameLeavesBackToTheHost) {
   EXPECT_NE(log.find("Simulating Device Back Button."), std::string::npos) << log;
   EXPECT_NE(log.find("Game is not handling handling back button events."), std::string::npos) << log;
   EXPECT_NE(log.find("application exit 0"), std::string::npos) << log;
+}
+
+TEST_F(WindowRun, TheDailyFilesShowTheirProgressAndSkipStartsThePicker) {
+  makerserver::MakerServer maker(makerserver::ReplyTable::fromJsonText(
+      R"([{"path": "/daily_level/flm/", "body": "<files><file name=\"a.dat\" md5=\"1\" size=\"1\"/><file name=\"b.dat\" md5=\"1\" size=\"1\"/></files>"},
+          {"path": "/daily_level/flm/a.dat", "body": "a"},
+          {"path": "/daily_level/flm/b.dat", "delayMs": 600000, "body": "b"}])"));
+  maker.start();
+  std::ifstream packaged("app/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"mod\">multi</text><text xml:lang=\"dup\"></text>");
+  std::ofstream(dir_.path() / "descriptor.xml") << descriptor;
+  HostProcess host(server_.display(), dir_.path(),
+                   {"--descriptor", (dir_.path() / "descriptor.xml").string(), "--server", maker.baseUrl()});
+  ASSERT_TRUE(host.waitForLog("[DailyUpdater] Need to update 2 files", 120)) << host.log();
+  // The first file is in; the second is held until long after the test.
+  for (int i = 0; i < 50 && !fs::exists(dir_.path() / "storage" / "a.dat.md5"); ++i) ::usleep(100 * 1000);
+  EXPECT_TRUE(fs::exists(dir_.path() / "storage" / "a.dat.md5"));
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 950 560 click 1"));
+  EXPECT_TRUE(host.waitForLog("Loading the picker module.", 30)) << host.log();
+  EXPECT_EQ(host.log().find("[DailyUpdater] Load complete"), std::string::npos);
 }
 
 // The game window read back from the X server from the moment it opens until the title comes:

@@ -10,7 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "android/AndroidOS.h"
 #include "apis/ApiTransport.h"
+#include "extensions/DeviceSharedObject.h"
+#include "extensions/PARVI.h"
+#include "extensions/ReferralExtension.h"
+#include "extensions/WrapperTools.h"
+#include "mvgamewrapper/tracking/SharingManager.h"
+#include "mvgamewrapper/tracking/TrackingManager.h"
+#include "mvnotifyservice/MVNotifyExtension.h"
 #include "maker-server/MakerServer.h"
 #include "apis/MVGameDataAPI.h"
 #include "mvgamewrapper/ALSettings.h"
@@ -34,10 +42,23 @@ inline std::string setting(const std::string& key, const std::string& value) {
   return "<text xml:lang=\"" + key + "\">" + value + "</text>";
 }
 
+// The services keep their extension contexts and stores for the run: each test starts afresh.
+inline void forgetServices() {
+  extensions::DeviceSharedObject::reset();
+  extensions::PARVI::reset();
+  extensions::ReferralExtension::reset();
+  extensions::WrapperTools::reset();
+  android::AndroidOS::reset();
+  mvnotifyservice::MVNotifyExtension::reset();
+  mvgamewrapper::tracking::TrackingManager::reset();
+  mvgamewrapper::tracking::SharingManager::reset();
+}
+
 class HostFixture : public rt::test::StorageFixture {
  protected:
   void SetUp() override {
     StorageFixture::SetUp();
+    forgetServices();
     packageWithTestGame();
     server.start();
     serverUrl_ = rt::runtimeOptions().serverUrl;
@@ -50,6 +71,7 @@ class HostFixture : public rt::test::StorageFixture {
     apis::setHttpGet([this](const std::string& url, auto) { requests.push_back(url); });
   }
   void TearDown() override {
+    forgetServices();
     apis::setHttpGet(nullptr);
     apis::MVGameDataAPI::reset();
     rt::NativeApplication::nativeApplication().clearExitRequest();

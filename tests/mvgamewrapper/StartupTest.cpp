@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@
 #include "mvgamewrapper/MultiAppController.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/AdManagers.h"
-#include "placeholders/playerservices/DeviceSharedObject.h"
+#include "extensions/DeviceSharedObject.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
@@ -30,12 +31,20 @@
 namespace mw = morvane::mvgamewrapper;
 namespace ad = morvane::advertising;
 namespace ps = morvane::playerservices;
+using morvane::extensions::DeviceSharedObject;
 using morvane::test::setting;
 
 namespace {
 
+// A device with only the wrapper-tools extension, so the device-log lines of the host show.
 class StartupTest : public morvane::test::HostFixture {
  protected:
+  void SetUp() override {
+    HostFixture::SetUp();
+    sim::DeviceProfile wrapperToolsOnly;
+    wrapperToolsOnly.extensions = std::set<std::string>{"com.tovrek.wrappertools"};
+    sim::installSimulatedDevice(wrapperToolsOnly);
+  }
   void TearDown() override {
     if (document && document->parent()) document->parent()->removeChild(document.get());
     document.reset();
@@ -43,6 +52,7 @@ class StartupTest : public morvane::test::HostFixture {
     ad::AdManagerSlots::interstitial.reset();
     ad::AdManagerSlots::reward.reset();
     HostFixture::TearDown();
+    sim::uninstallSimulatedDevice();
   }
   // Starts the host with these settings and runs the given milliseconds of the virtual clock.
   void start(const std::string& settings, double ms = 1500) {
@@ -90,7 +100,7 @@ const std::string kDesktop = setting("ctx", "desktop");
 
 TEST_F(StartupTest, DesktopRunStartsInOrderAndLoadsTheGameAfterTheSplash) {
   start(kDesktop + setting("dbg", "logcat"), 6000);
-  expectInOrder({"Orientation:landscape", "[stand-in] TrackingManager()", "immediateStartup()",
+  expectInOrder({"Orientation:landscape", "Checking if we should create Google Analytic Tracking", "immediateStartup()",
                  "Starting DSO with context:desktop", "parvi:unkn***", "Desktop Context",
                  "InterstitialAdManager()", "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager",
                  "Single.", "Game Wrapper Created.", "Fully Initialized.", "Loading game:game",
@@ -208,22 +218,24 @@ TEST_F(StartupTest, ProvidersThatFailStillLetTheControllerStart) {
 }
 
 TEST_F(StartupTest, AnEarlyDeviceSharedObjectOutcomeWaitsForTheController) {
+  // Without a server the store goes offline on the first turn, long before the controller exists.
+  rt::runtimeOptions().serverUrl.clear();
   start(setting("ctx", "amazon"), 1200);
-  // The stand-in goes offline on the first turn, long before the controller exists.
   expectInOrder({"DSO is offline.  Dumping values.", "Game Wrapper Created.", "GameWrapper::onDSOFailed"});
   EXPECT_TRUE(controller().gameWrapper->dsoReady);
 }
 
 TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTheOverlays) {
+  rt::runtimeOptions().serverUrl.clear();
   document = std::make_shared<mw::MVGameWrapper>(
       morvane::test::descriptorWith(setting("ctx", "amazon") + setting("dso", "coins,50;level,1")));
   harness->stage().addChild(document);
-  auto dso = ps::DeviceSharedObject::instance();
+  auto dso = DeviceSharedObject::instance();
   ASSERT_NE(dso, nullptr);
   const std::string location = "air.com.morvane.skyrend_message";
   (*dso->data())["level"] = "7";
   (*dso->data())[location] = "summer";
-  rt::Event synced(ps::DeviceSharedObject::SYNCED);
+  rt::Event synced(DeviceSharedObject::EVENT_SYNCED);
   dso->dispatchEvent(synced);
   EXPECT_EQ(dso->data()->at("coins").toString(), "50");
   EXPECT_EQ(dso->data()->at("level").toString(), "7");
@@ -238,7 +250,7 @@ TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTh
   EXPECT_EQ(countLogged("coins: 50"), 0u);
   dso->dispatchEvent(synced);
   EXPECT_EQ(countLogged("DSO is ready."), 1u);
-  // Both outcomes came before the controller (the stand-in goes offline too): the wrapper hears
+  // Both outcomes came before the controller (offline without a server): the wrapper hears
   // of them in their order once the controller exists.
   advanceMs(1500);
   expectInOrder({"DSO is offline.  Dumping values.", "Game Wrapper Created.", "GameWrapper::onDSOReady",
@@ -251,18 +263,19 @@ TEST_F(StartupTest, TheDeviceSharedObjectIsDumpedOnlyWithDbg) {
     std::size_t dumps;
   };
   const Case cases[] = {{"", 0}, {setting("dbg", "false"), 0}, {setting("dbg", "logcat"), 2}, {setting("dbg", "true"), 2}};
+  rt::runtimeOptions().serverUrl.clear();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dbg);
     logged.clear();
     document = std::make_shared<mw::MVGameWrapper>(
         morvane::test::descriptorWith(setting("ctx", "amazon") + setting("dso", "coins,50") + c.dbg));
     harness->stage().addChild(document);
-    auto dso = ps::DeviceSharedObject::instance();
+    auto dso = DeviceSharedObject::instance();
     ASSERT_NE(dso, nullptr);
-    rt::Event synced(ps::DeviceSharedObject::SYNCED);
+    rt::Event synced(DeviceSharedObject::EVENT_SYNCED);
     dso->dispatchEvent(synced);
     step();
-    // Once on the sync and once when the stand-in goes offline.
+    // Once on the sync and once when the store goes offline without a server.
     EXPECT_EQ(countLogged("[host] coins: 50"), c.dumps);
     document->parent()->removeChild(document.get());
     document.reset();
@@ -589,8 +602,7 @@ TEST_F(StartupTest, FocusLossPausesOnceAndARetunOfFocusResumesAfter250ms) {
   controller().onDeactivate();
   advanceMs(400);
   EXPECT_EQ(heard(), 31);
-  auto& tracked = ps::recorderOf<ps::TrackingManager>().asked;
-  EXPECT_EQ(std::count(tracked.begin(), tracked.end(), "trackCustomEvent GameDeactivate"), 3);
+  EXPECT_EQ(countLogged("TrackingManager: GameDeactivate"), 3u);
 }
 
 TEST_F(StartupTest, TapToResumeShowsItsScreenUnlessTheStageIsForcedUnscaled) {
@@ -840,10 +852,6 @@ class PlatformStartupTest : public StartupTest {
   void SetUp() override {
     StartupTest::SetUp();
     sim::installSimulatedDevice(sim::DeviceProfile{});
-  }
-  void TearDown() override {
-    StartupTest::TearDown();
-    sim::uninstallSimulatedDevice();
   }
   std::vector<std::string> calls(const std::string& extension) const {
     std::vector<std::string> names;

@@ -3,13 +3,16 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "rt/core/DeviceInfo.h"
 #include "rt/core/RuntimeOptions.h"
 #include "rt/native/ExtensionContext.h"
+#include "rt/log/Log.h"
 #include "rt/native/PlatformExtensions.h"
+#include "rt/native/ServiceExtensions.h"
 #include "rt/native/StatusEvent.h"
 #include "rt/time/Clock.h"
 #include "rt/store/TempDirectory.h"
@@ -72,12 +75,76 @@ TEST_F(SimulatedDeviceTest, DeviceLogAndRecordedStoreCalls) {
   auto os = rt::ExtensionContext::create("com.morvane.android", "OSExtension");
   os->call("launchViewIntent", "appplace://details?id=x");
   os->call("makeToast", "hello");
-  EXPECT_EQ(deviceLog(), (std::vector<std::string>{"D/MVGameWrapper: Fully Initialized.", "T/toast: hello"}));
+  // A call that writes no line of its own is logged by name and arguments.
+  EXPECT_EQ(deviceLog(), (std::vector<std::string>{"D/MVGameWrapper: Fully Initialized.",
+                                                   "I/com.tovrek.wrappertools: launchNabiStore app-42",
+                                                   "I/com.morvane.android: launchViewIntent appplace://details?id=x",
+                                                   "T/toast: hello"}));
   ASSERT_EQ(nativeCalls().size(), 4u);
   EXPECT_EQ(nativeCalls()[1].name, "launchNabiStore");
   EXPECT_EQ(nativeCalls()[1].args.at(0), rt::Value("app-42"));
   EXPECT_EQ(nativeCalls()[2].extensionId, "com.morvane.android");
   EXPECT_THROW(tools->call("noSuchCall"), rt::ArgumentError);
+}
+
+TEST_F(SimulatedDeviceTest, DeviceLogLinesReachTheRuntimeLogWithTheirTag) {
+  std::vector<std::string> lines;
+  int sink = rt::addLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  auto tools = rt::ExtensionContext::create("com.tovrek.wrappertools", "WrapperTools");
+  tools->call("logDebug", "MVGameWrapper", "delayedStartup");
+  rt::removeLogSink(sink);
+  EXPECT_EQ(lines, (std::vector<std::string>{"[device] MVGameWrapper: delayedStartup"}));
+}
+
+TEST_F(SimulatedDeviceTest, ScriptedCallsAnswerOrThrowInsteadOfTheSide) {
+  struct Case {
+    const char* what;
+    nlohmann::json script;
+    std::optional<rt::Value> answer;  // none: it throws
+  };
+  const Case cases[] = {
+      {"a text", {{"value", "DEV-1"}}, rt::Value("DEV-1")},
+      {"a value that is not text", {{"value", 5}}, rt::Value(5)},
+      {"an error", {{"throw", "no device id"}}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    installSimulatedDevice(DeviceProfile::fromJson({{"scripted", {{"com.pellix.parvi", {{"getPARVI", c.script}}}}}}));
+    auto parvi = rt::ExtensionContext::create("com.pellix.parvi", "PARVIExtension");
+    if (c.answer) {
+      EXPECT_EQ(parvi->call("getPARVI"), *c.answer);
+    } else {
+      EXPECT_THROW(parvi->call("getPARVI"), rt::Error);
+    }
+    // Unscripted calls still answer from the profile; a script set from code wins until cleared.
+    EXPECT_EQ(parvi->call("getPackageName"), rt::Value("com.morvane.skyrend"));
+    scriptCall("com.pellix.parvi", "getPackageName", ScriptedAnswer::answer(rt::Value(false)));
+    EXPECT_EQ(parvi->call("getPackageName"), rt::Value(false));
+    clearScriptedCalls();
+    EXPECT_EQ(parvi->call("getPARVI"), rt::Value("SIM-0000-0000"));
+  }
+}
+
+TEST_F(SimulatedDeviceTest, AnalyticsAndSharingSidesLogWhatTheyWereGiven) {
+  auto analytics = rt::ExtensionContext::create(rt::services::kGoogleAnalytics, rt::services::kContextType);
+  EXPECT_EQ(analytics->call("isSupported"), rt::Value(true));
+  rt::Value tracker = analytics->call("getTracker", "UA-1");
+  EXPECT_EQ(analytics->call("getTracker", "UA-1"), tracker);
+  EXPECT_NE(analytics->call("getTracker", "UA-2"), tracker);
+  analytics->call("trackView", tracker, "GameLaunch");
+  auto flurry = rt::ExtensionContext::create(rt::services::kFlurry, rt::services::kContextType);
+  flurry->call("startSession", "secret-key");
+  flurry->call("logEvent", "GameQuit");
+  flurry->call("logEvent", "level", rt::Value(rt::makeRecord({{"n", rt::Value("3")}})));
+  flurry->call("endSession");
+  auto sharing = rt::ExtensionContext::create(rt::services::kSharing, rt::services::kContextType);
+  sharing->call("shareImage", "/docs/image_for_share.jpg", "Title", "Text");
+  EXPECT_EQ(deviceLog(), (std::vector<std::string>{
+                             "I/skyrend.services.googleanalytics: isSupported", "I/GoogleAnalytics: tracker tracker-1 for UA-1",
+                             "I/skyrend.services.googleanalytics: getTracker UA-1", "I/GoogleAnalytics: tracker tracker-2 for UA-2",
+                             "I/GoogleAnalytics: screen view GameLaunch on tracker-1", "I/Flurry: session started",
+                             "I/Flurry: event GameQuit", "I/Flurry: event level {\"n\":\"3\"}", "I/Flurry: session ended",
+                             "I/Sharing: picture /docs/image_for_share.jpg Title: Text"}));
 }
 
 TEST_F(SimulatedDeviceTest, ALongRunMirroringItsLogKeepsBothJournalsBounded) {

@@ -125,8 +125,18 @@ void MakerServer::handle(const httplib::Request& request, httplib::Response& res
       stopping_.wait_for(lock, std::chrono::milliseconds(reply->delayMs), [this] { return stopped_; });
   }
   if (!reply) {
+    if (auto service = services_.answer(request.method, request.path, recorded.header("dso-parvi"), request.body)) {
+      response.status = service->status;
+      response.set_content(service->body, service->contentType);
+      return;
+    }
     response.status = 404;
     response.set_content("no scripted reply for " + request.path, "text/plain");
+    return;
+  }
+  if (reply->drop) {
+    // The status line goes out, then the connection closes before any body.
+    response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink&) { return false; });
     return;
   }
   response.status = reply->status;

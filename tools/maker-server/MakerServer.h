@@ -1,6 +1,7 @@
 #pragma once
 // Our stand-in for the maker's servers: an HTTP server on 127.0.0.1 that records every
-// request and answers from a scripted reply table. Tests run it in-process; the
+// request and answers from a scripted reply table, else from its default services
+// (MakerServices.h). Tests run it in-process; the
 // maker-server executable runs it on its own. GET /_maker-server/requests answers the
 // request log as JSON (and is not itself recorded).
 #include <condition_variable>
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "maker-server/MakerServices.h"
 #include "maker-server/ReplyTable.h"
 
 namespace httplib {
@@ -53,6 +55,8 @@ class MakerServer {
   std::string baseUrl() const;
 
   void setReplies(ReplyTable replies);
+  // The answers of requests the reply table does not match.
+  MakerServices& services() { return services_; }
   std::vector<RecordedRequest> requests() const;
   nlohmann::json requestsJson() const;
   void clearRequests();
@@ -67,6 +71,7 @@ class MakerServer {
   std::condition_variable stopping_;
   bool stopped_ = false;
   ReplyTable replies_;
+  MakerServices services_;
   std::vector<RecordedRequest> requests_;
 };
 

@@ -23,6 +23,7 @@ ReplyTable ReplyTable::fromJson(const nlohmann::json& table) {
       reply.status = entry.value("status", 200);
       reply.body = entry.value("body", "");
       reply.delayMs = entry.value("delayMs", 0);
+      reply.drop = entry.value("drop", false);
       reply.gzip = entry.value("gzip", false);
       if (entry.contains("headers")) reply.headers = entry.at("headers").get<std::map<std::string, std::string>>();
       result.replies_.push_back(std::move(reply));

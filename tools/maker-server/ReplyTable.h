@@ -6,6 +6,7 @@
 //     "headers": {"Content-Type": "application/json"}, "body": "{\"weights\":[]}", "delayMs": 0}]
 //
 // "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional;
+// "drop": true closes the connection without a reply.
 // "gzip": true sends the body gzip-compressed with "Content-Encoding: gzip".
 #include <map>
 #include <optional>
@@ -23,6 +24,7 @@ struct ScriptedReply {
   std::map<std::string, std::string> headers;
   std::string body;
   int delayMs = 0;
+  bool drop = false;
   bool gzip = false;
 
   bool matches(const std::string& method, const std::string& path) const;

@@ -1,4 +1,4 @@
-// maker-server [--port N] [--replies FILE.json] [--log FILE.json]
+// maker-server [--port N] [--replies FILE.json] [--log FILE.json] [--dso FILE.json] [--daily DIR]
 // Serves the scripted replies on 127.0.0.1 until interrupted, then writes the request log.
 #include <signal.h>
 
@@ -14,7 +14,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: maker-server [--port N] [--replies FILE.json] [--log FILE.json]\n");
+  std::fprintf(stderr, "usage: maker-server [--port N] [--replies FILE.json] [--log FILE.json] [--dso FILE.json] [--daily DIR]\n");
   return 2;
 }
 
@@ -29,7 +29,7 @@ bool parsePort(const char* text, int& port) {
 
 int main(int argc, char** argv) {
   int port = 0;
-  std::string repliesPath, logPath;
+  std::string repliesPath, logPath, dsoPath, dailyDir;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
     if (i + 1 >= argc) return usage();
@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
       repliesPath = argv[++i];
     else if (option == "--log")
       logPath = argv[++i];
+    else if (option == "--dso")
+      dsoPath = argv[++i];
+    else if (option == "--daily")
+      dailyDir = argv[++i];
     else
       return usage();
   }
@@ -68,6 +72,15 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   makerserver::MakerServer server(std::move(replies));
+  server.services().setDailyDir(dailyDir);
+  if (!dsoPath.empty()) {
+    try {
+      server.services().loadDsoConfig(dsoPath);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "maker-server: %s\n", e.what());
+      return 1;
+    }
+  }
   try {
     server.start(port);
   } catch (const std::exception& e) {

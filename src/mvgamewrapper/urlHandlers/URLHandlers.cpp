@@ -7,13 +7,14 @@
 #include "apis/MVGameDataAPI.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/PlatformComponents.h"
-#include "placeholders/playerservices/NativeExtensions.h"
+#include "android/AndroidOS.h"
+#include "extensions/WrapperTools.h"
 
 namespace morvane::mvgamewrapper::urlHandlers {
 namespace {
 
-using playerservices::AndroidOS;
-using playerservices::WrapperTools;
+using android::AndroidOS;
+using extensions::WrapperTools;
 
 class SchemeURLHandler : public IURLHandler {
  public:

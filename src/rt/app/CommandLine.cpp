@@ -45,6 +45,7 @@ const std::map<std::string, std::string RuntimeOptions::*>& pathOptions() {
       {"--input", &RuntimeOptions::inputPath},   {"--storage", &RuntimeOptions::storageDir},
       {"--descriptor", &RuntimeOptions::descriptorPath}, {"--log", &RuntimeOptions::logPath},
       {"--app-dir", &RuntimeOptions::appDir},    {"--sim", &RuntimeOptions::simPath},
+      {"--documents", &RuntimeOptions::documentsDir},
       {"--link-opener", &RuntimeOptions::linkOpener},
   };
   return options;
@@ -140,6 +141,7 @@ std::string usageText() {
          "  --descriptor PATH     application descriptor (default: APP-DIR/skyrend-app.xml)\n"
          "  --log PATH            append every log line to PATH\n"
          "  --sim PATH            simulated device description (JSON)\n"
+         "  --documents DIR       the user's documents folder (default: $XDG_DOCUMENTS_DIR, else ~/Documents)\n"
          "  --server URL          base address of the maker's servers\n"
          "  --render-threads N    threads that draw each frame, 1 to 8 (default: the cores, at most 8)\n"
          "  --link-opener PROG    program that opens links (window default: xdg-open; headless: links are logged)\n"

@@ -12,6 +12,12 @@ std::string defaultStorageDir() {
   return std::string(home && *home ? home : ".") + "/.local/share/skyrend";
 }
 
+std::string defaultDocumentsDir() {
+  if (const char* xdg = std::getenv("XDG_DOCUMENTS_DIR"); xdg && *xdg) return xdg;
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/Documents";
+}
+
 }  // namespace
 
 std::string executableDir() {
@@ -31,6 +37,7 @@ void RuntimeOptions::completeWithDefaults() {
   if (storageDir.empty()) storageDir = defaultStorageDir();
   if (appDir.empty()) appDir = executableDir() + "/app";
   if (descriptorPath.empty()) descriptorPath = appDir + "/skyrend-app.xml";
+  if (documentsDir.empty()) documentsDir = defaultDocumentsDir();
 }
 
 RuntimeOptions& runtimeOptions() {

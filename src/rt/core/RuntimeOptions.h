@@ -31,12 +31,13 @@ struct RuntimeOptions {
   std::string descriptorPath;                  // --descriptor PATH
   std::string logPath;                         // --log PATH: every log line appended
   std::string simPath;                         // --sim PATH: simulated device description
+  std::string documentsDir;                    // --documents DIR: the user's documents folder
   std::string serverUrl;                       // --server URL: base address of every maker's server
   std::optional<int> renderThreads;            // --render-threads N: threads drawing each frame
   std::string linkOpener;                      // --link-opener PROGRAM: opens links; empty: the run's default
 
   // The defaults: storage $XDG_DATA_HOME/skyrend (else ~/.local/share/skyrend), app/ beside the
-  // executable, the descriptor app/skyrend-app.xml.
+  // executable, the descriptor app/skyrend-app.xml, documents $XDG_DOCUMENTS_DIR (else ~/Documents).
   static RuntimeOptions defaults();
   // Fills what was left empty from the defaults; the descriptor follows a given app folder.
   void completeWithDefaults();

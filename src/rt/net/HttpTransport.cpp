@@ -28,6 +28,9 @@ struct Transfer {
   std::string body;
   bool tooLarge = false;
   char error[CURL_ERROR_SIZE] = {};
+  curl_off_t received = 0;  // as curl last reported
+  curl_off_t expected = 0;
+  curl_off_t reported = -1;  // what the program thread was last told
 
   ~Transfer() {
     curl_easy_cleanup(easy);
@@ -45,6 +48,13 @@ size_t appendBody(char* data, size_t size, size_t count, void* target) {
   }
   t->body.append(data, bytes);
   return bytes;
+}
+
+int noteProgress(void* target, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+  auto* t = static_cast<Transfer*>(target);
+  t->received = now;
+  t->expected = total;
+  return 0;
 }
 
 // The worker's own bookkeeping: the queue of each host and the transfer running for it.
@@ -71,6 +81,9 @@ std::unique_ptr<Transfer> makeTransfer(HttpJob job, const std::string& key) {
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, noteProgress);
+  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
   // Without this curl would hold a POST body back waiting for "100 Continue".
   t->headers = curl_slist_append(t->headers, "Expect:");
   for (const auto& h : t->job.headers) t->headers = curl_slist_append(t->headers, h.c_str());
@@ -151,6 +164,11 @@ std::vector<HttpResult> HttpTransport::takeFinished() {
   return std::exchange(finished_, {});
 }
 
+std::vector<HttpProgress> HttpTransport::takeProgress() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(progress_, {});
+}
+
 void HttpTransport::run() {
   Hosts hosts;
   auto stopRunning = [&](std::string key) {
@@ -189,6 +207,16 @@ void HttpTransport::run() {
 
     int active = 0;
     curl_multi_perform(multi_, &active);
+    std::vector<HttpProgress> moved;
+    for (auto& [key, transfer] : hosts.running) {
+      if (transfer->received <= 0 || transfer->received == transfer->reported) continue;
+      transfer->reported = transfer->received;
+      moved.push_back({transfer->job.id, std::uint64_t(transfer->received), std::uint64_t(std::max<curl_off_t>(transfer->expected, 0))});
+    }
+    if (!moved.empty()) {
+      std::lock_guard lock(mutex_);
+      for (auto& p : moved) progress_.push_back(p);
+    }
     int left = 0;
     std::vector<HttpResult> done;
     while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {

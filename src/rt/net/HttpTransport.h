@@ -27,6 +27,13 @@ struct HttpJob {
   std::size_t maxBodyBytes = 0;
 };
 
+// How far a running transfer has got: the bytes received and the size the reply names (0: none).
+struct HttpProgress {
+  std::uint64_t id = 0;
+  std::uint64_t loaded = 0;
+  std::uint64_t total = 0;
+};
+
 struct HttpResult {
   std::uint64_t id = 0;
   long status = 0;     // 0 when no reply arrived
@@ -45,6 +52,8 @@ class HttpTransport {
   // Drops a queued or running transfer; its result never appears.
   void cancel(std::uint64_t id);
   std::vector<HttpResult> takeFinished();
+  // The progress reported since the last call, in the order it was made.
+  std::vector<HttpProgress> takeProgress();
 
   ~HttpTransport();
 
@@ -56,6 +65,7 @@ class HttpTransport {
   std::deque<HttpJob> submitted_;
   std::vector<std::uint64_t> cancelled_;
   std::vector<HttpResult> finished_;
+  std::vector<HttpProgress> progress_;
   bool stopping_ = false;
   void* multi_;
   std::thread worker_;

@@ -11,6 +11,7 @@
 #include "rt/net/Address.h"
 #include "rt/net/HTTPStatusEvent.h"
 #include "rt/net/HttpTransport.h"
+#include "rt/net/ProgressEvent.h"
 #include "rt/net/NetworkSettings.h"
 #include "rt/time/FramePump.h"
 #include "rt/value/Error.h"
@@ -65,8 +66,12 @@ class LoaderRegistry {
 
   void deliver() {
     std::vector<LoadOutcome> outcomes = std::exchange(local_, {});
-    if (networkUsed_)
+    if (networkUsed_) {
+      // Progress first: it was reported before any of the outcomes taken after it.
+      for (const auto& p : HttpTransport::instance().takeProgress())
+        if (auto it = loaders_.find(p.id); it != loaders_.end()) it->second->progressed(p.id, p.loaded, p.total);
       for (auto& r : HttpTransport::instance().takeFinished()) outcomes.push_back(fromHttp(std::move(r)));
+    }
     // Ids grow with every load, so this is program order among the loads done by now.
     std::sort(outcomes.begin(), outcomes.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
     for (auto& outcome : outcomes) {
@@ -176,6 +181,13 @@ void URLLoader::load(const URLRequest& request) {
 void URLLoader::close() {
   if (transfer_ == 0) return;
   LoaderRegistry::get().remove(std::exchange(transfer_, 0));
+}
+
+void URLLoader::progressed(std::uint64_t id, std::uint64_t loaded, std::uint64_t total) {
+  auto keepAlive = weak_from_this().lock();
+  if (transfer_ != id) return;
+  ProgressEvent progress(ProgressEvent::PROGRESS, loaded, total);
+  dispatchEvent(progress);
 }
 
 void URLLoader::finish(LoadOutcome& outcome) {

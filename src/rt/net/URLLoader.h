@@ -1,6 +1,7 @@
 #pragma once
 // Loads an address as text, bytes or form fields and reports the outcome with events on the
-// program thread, in the Network phase of a frame: httpStatus (when a reply arrived), then
+// program thread, in the Network phase of a frame: progress (rt/net/ProgressEvent.h) while
+// the reply arrives, httpStatus (when a reply arrived), then
 // complete, or ioError (no reply, a time-out, a status outside 200-299, a reply past
 // urlReplyLimit(): the text says which), or securityError (an address that is not allowed).
 // The texts show the address as addressForLog() gives it. Loads of one host run one at a
@@ -45,6 +46,7 @@ class URLLoader : public EventDispatcher {
  private:
   friend class LoaderRegistry;
   void finish(LoadOutcome& outcome);
+  void progressed(std::uint64_t id, std::uint64_t loaded, std::uint64_t total);
 
   std::weak_ptr<CodeDomain> domain_;  // the one current when the loader was made
   CodeDomain::Hook unloadHook_;      // closes the current load when that domain unloads

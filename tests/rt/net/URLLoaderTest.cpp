@@ -11,6 +11,7 @@
 #include "rt/net/Address.h"
 #include "rt/net/HTTPStatusEvent.h"
 #include "rt/net/NetworkSettings.h"
+#include "rt/net/ProgressEvent.h"
 #include "rt/net/Pump.h"
 #include "rt/net/URLLoader.h"
 #include "rt/store/StorageFixture.h"
@@ -308,6 +309,28 @@ TEST_F(URLLoaderTest, BinaryKeepsTheBytesTextDropsTheByteOrderMark) {
     run(loader, recorder, rt::URLRequest(url("/bom")));
     EXPECT_EQ(loader.data(), expected);
   }
+}
+
+TEST_F(URLLoaderTest, ProgressComesBeforeTheOutcomeAndEndsAtTheTotal) {
+  server.setReplies(ReplyTable::fromJsonText(R"([{"path": "/big", "body": ")" + std::string(200000, 'x') + R"("}])"));
+  rt::URLLoader loader;
+  loader.dataFormat = rt::URLLoader::DataFormat::Binary;
+  Recorder recorder(loader);
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> progress;
+  std::size_t eventsBeforeLastProgress = 0;
+  loader.addEventListener(rt::ProgressEvent::PROGRESS, rt::Handler([&](rt::Event& e) {
+                            auto& p = static_cast<rt::ProgressEvent&>(e);
+                            progress.emplace_back(p.bytesLoaded(), p.bytesTotal());
+                            eventsBeforeLastProgress = recorder.events.size();
+                          }));
+  run(loader, recorder, rt::URLRequest(url("/big")));
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(eventsBeforeLastProgress, 0u);
+  for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GT(progress[i].first, progress[i - 1].first);
+  // Counted on the wire (a compressed reply counts its compressed bytes), ending at the total.
+  EXPECT_GT(progress.back().second, 0u);
+  EXPECT_EQ(progress.back().first, progress.back().second);
+  EXPECT_EQ(loader.data().size(), 200000u);
 }
 
 TEST_F(URLLoaderTest, ClosedOrUnloadedLoadsReportNothing) {

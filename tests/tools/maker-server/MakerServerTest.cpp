@@ -93,6 +93,37 @@ TEST(MakerServer, AnswersFromTheTableInOrderAndRecordsEveryRequest) {
   EXPECT_EQ(nlohmann::json::parse(dumped.body).size(), log.size()) << "the log itself is not recorded";
 }
 
+TEST(MakerServer, WhatTheTableLeavesTheDefaultServicesAnswer) {
+  rt::test::TempDirectory daily;
+  std::filesystem::create_directories(daily.path() / "flm");
+  std::ofstream(daily.path() / "flm" / "level.dat") << "bytes";
+  MakerServer server(ReplyTable::fromJsonText(R"([{"path": "/gone", "drop": true}])"));
+  server.services().setDailyDir(daily.path().string());
+  server.services().setDsoConfig({{"serverSettings", {{"mode", "a"}}}, {"packageNames", {"p.one"}}});
+  server.start();
+  const std::string base = server.baseUrl();
+  auto json = [](const Reply& r) { return nlohmann::json::parse(r.body, nullptr, false); };
+  EXPECT_EQ(json(fetch(base + "/", nullptr, "dso-parvi: A")),
+            (nlohmann::json{{"subObjects", nlohmann::json::object()}, {"serverSettings", {{"mode", "a"}}}, {"packageNames", {"p.one"}}}));
+  fetch(base + "/", R"({"k1": "v1"})", "dso-parvi: A");
+  fetch(base + "/", R"({"k2": 2})", "dso-parvi: A");
+  EXPECT_EQ(json(fetch(base + "/event", R"({"event": "e", "data": ""})", "dso-parvi: A"))["subObjects"],
+            (nlohmann::json{{"k1", "v1"}, {"k2", 2}}));
+  EXPECT_EQ(json(fetch(base + "/", nullptr, "dso-parvi: B"))["subObjects"], nlohmann::json::object());
+  EXPECT_EQ(fetch(base + "/api/logInstall", "a=1").body, "true");
+  EXPECT_EQ(fetch(base + "/web_services/google_play_notification.php", "a=1").body, "ok");
+  std::string listing = fetch(base + "/daily_level/flm/").body;
+  EXPECT_NE(listing.find("<file name=\"level.dat\" md5=\""), std::string::npos) << listing;
+  EXPECT_NE(listing.find("size=\"5\""), std::string::npos) << listing;
+  EXPECT_EQ(fetch(base + "/daily_level/flm/level.dat?0.25").body, "bytes");
+  EXPECT_EQ(fetch(base + "/daily_level/flm/..%2F..%2Fetc").status, 404);
+  // A new version text once the bytes change.
+  std::ofstream(daily.path() / "flm" / "level.dat") << "other";
+  EXPECT_NE(fetch(base + "/daily_level/flm/").body, listing);
+  // A dropped connection gives no complete reply.
+  EXPECT_EQ(fetch(base + "/gone").status, 0);
+}
+
 TEST(MakerServer, MalformedTablesAreRejectedWithTheEntry) {
   for (const char* text : {"not json", "{}", R"([{"status": 200}])", R"([{"path": "/a", "status": "x"}])"})
     EXPECT_THROW(ReplyTable::fromJsonText(text), std::invalid_argument) << text;
