@@ -14,11 +14,15 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/gameservices/AmazonGameCircleService.h"
+#include "mvgamewrapper/gameservices/GameServicesManager.h"
+#include "mvgamewrapper/gameservices/GooglePlayGameService.h"
+#include "mvgamewrapper/gameservices/LootsieService.h"
+#include "mvgamewrapper/gameservices/SessionMService.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "mvnotifyservice/MVNotifyExtension.h"
 #include "placeholders/advertising/AdManagers.h"
-#include "placeholders/playerservices/GameServices.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
@@ -256,7 +260,7 @@ void MVGameWrapper::delayedStartup() {
   } catch (const std::exception& e) {
     textDebug(std::string("Audio enhancement support test failed; the extension is most likely missing: ") + e.what());
   }
-  appController->gameWrapper->gameServicesAPI = std::make_shared<ps::GameServicesManager>();
+  appController->gameWrapper->gameServicesAPI = ps::GameServicesManager::create();
   setUpGameServices();
   guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager(); }, FailureLine::WithReason);
   apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_APP_STARTED);
@@ -268,10 +272,10 @@ void MVGameWrapper::delayedStartup() {
 
 void MVGameWrapper::setUpGameServices() {
   constexpr auto reason = FailureLine::WithReason;
-  if (ALSettings::has("lts")) guarded("Error creating LootsieService: ", [] { ps::LootsieService(); }, reason);
-  if (ALSettings::has("sem")) guarded("Error creating SessionMService", [] { ps::SessionMService(); });
-  if (ALSettings::has("goo")) guarded("Error creating GooglePlayGameService: ", [] { ps::GooglePlayGameService(); }, reason);
-  if (ALSettings::has("agc")) guarded("Error creating AmazonGameCircleService: ", [] { ps::AmazonGameCircleService(); }, reason);
+  if (ALSettings::has("lts")) guarded("Error creating LootsieService: ", [] { ps::LootsieService::make(); }, reason);
+  if (ALSettings::has("sem")) guarded("Error creating SessionMService", [] { ps::SessionMService::make(); });
+  if (ALSettings::has("goo")) guarded("Error creating GooglePlayGameService: ", [] { ps::GooglePlayGameService::make(); }, reason);
+  if (ALSettings::has("agc")) guarded("Error creating AmazonGameCircleService: ", [] { ps::AmazonGameCircleService::make(); }, reason);
 }
 
 void MVGameWrapper::startNotificationPolls() {

@@ -209,7 +209,7 @@ TEST_F(StartupTest, ProvidersThatFailStillLetTheControllerStart) {
   start(kDesktop + setting("lts", "key") + setting("goo", "") + setting("not", "news;bad.channel"), 1200);
   EXPECT_EQ(countLogged("Error creating LootsieService: "), 1u);
   EXPECT_EQ(countLogged("Error creating poll service:Channel must be alphanumeric"), 1u);
-  expectInOrder({"Error creating LootsieService", "Game service stand-in registered: Google Play Games",
+  expectInOrder({"Error creating LootsieService", "Creating GooglePlay Game Service", "GooglePlay Service Not Supported",
                  "Creating poll service for:news", "Creating poll service for:bad.channel", "Fully Initialized.",
                  "Loading game:game"});
   EXPECT_EQ(controller().gameWrapper->getGameServicesName(), "Game Service Manager");
