@@ -15,6 +15,7 @@
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "placeholders/playerservices/Services.h"

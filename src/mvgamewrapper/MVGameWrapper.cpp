@@ -19,6 +19,7 @@
 #include "mvgamewrapper/gameservices/GooglePlayGameService.h"
 #include "mvgamewrapper/gameservices/LootsieService.h"
 #include "mvgamewrapper/gameservices/SessionMService.h"
+#include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "mvnotifyservice/MVNotifyExtension.h"

@@ -149,12 +149,10 @@ TEST_F(StartupTest, BrennikOnGooglePlayReadsOverlaysAndPollsButStartsNone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);
-    auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
-    asked.clear();
     logged.clear();
     start(c.settings, 1200);
     std::vector<std::string> registered;
-    for (const auto& a : asked)
+    for (const auto& a : overlayCalls())
       if (a.starts_with("registerOverlay ")) registered.push_back(a);
     EXPECT_EQ(registered, c.registered);
     expectInOrder(c.lines);
@@ -242,7 +240,7 @@ TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTh
                  "Variable:coins does not exist yet.  Setting default value of :50",
                  "Variable:level already exists. With a value of:7", "Checking for:" + location,
                  "Message of:summer"});
-  auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
+  auto asked = overlayCalls();
   EXPECT_NE(std::find(asked.begin(), asked.end(), "checkOverlaysWithGameLocation summer"), asked.end());
   // Without dbg the contents are not dumped; later syncs are not heard.
   EXPECT_EQ(countLogged("coins: 50"), 0u);
@@ -431,7 +429,7 @@ TEST_F(StartupTest, PickerChildNamesFollowTheirConventions) {
   EXPECT_EQ(countLogged("Error: btn is a btn type but does not have additional parameters"), 1u);
   EXPECT_EQ(countLogged("Error: content is a content type but does not have additional parameters"), 1u);
   EXPECT_EQ(countLogged("Error: btn_showpage is btn of type showpage but does not have a page number."), 1u);
-  EXPECT_EQ(ps::recorderOf<ps::OverlayManager>().asked.back(), "checkOverlaysWithGameLocation main_menu");
+  EXPECT_EQ(overlayCalls().back(), "checkOverlaysWithGameLocation main_menu");
   EXPECT_FALSE(page->getChildByName("btn_loadgame_")->hasEventListener("click"));
 }
 
@@ -624,9 +622,9 @@ TEST_F(StartupTest, InstalledPackagesFallBackToTheFallbackList) {
 
 TEST_F(StartupTest, LevelEndOnTheDesktopShowsTheAchievementMessageBeforeTheOverlaysSeeIt) {
   start(kDesktop, 1500);
-  auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
-  std::size_t before = asked.size();
+  std::size_t before = overlayCalls().size();
   controller().gameWrapper->reportGameState("level_end");
+  auto asked = overlayCalls();
   std::vector<std::string> after(asked.begin() + long(before), asked.end());
   EXPECT_EQ(after, (std::vector<std::string>{"checkOverlaysWithGameLocation message",
                                              "checkOverlaysWithGameLocation level_end"}));
