@@ -14,6 +14,8 @@
 #include "rt/app/Harness.h"
 #include "rt/display/Stage.h"
 #include "rt/module/AssetBundle.h"
+#include "rt/image/ImageCodec.h"
+#include "rt/render/Surface.h"
 #include "rt/time/NextTurn.h"
 
 namespace morvane::playerservices {
@@ -186,6 +188,42 @@ TEST_F(OverlayTest, BundlesWithoutADescriptionOrMissingNeverShow) {
   EXPECT_FALSE(missing->loaded());
   EXPECT_TRUE(loggedContaining("OVERLAY - no config in:broken"));
   EXPECT_TRUE(loggedContaining("OVERLAY - bundle failed to load:absent"));
+}
+
+// The packaged toggle and test message as a player sees them.
+TEST_F(OverlayTest, PackagedOverlaysDrawTheirPanels) {
+  auto pixel = [&](int x, int y) {
+    const auto& shot = harness->screenshot();
+    shot.flush();
+    return *reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride() + x * 4);
+  };
+  auto brightPixelsIn = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += (pixel(x, y) & 0xFF) > 220 && ((pixel(x, y) >> 8) & 0xFF) > 220;
+    return n;
+  };
+  mw::GameConfig::set("channelName", "air combat");
+  auto toggle = registered("notifyDynamic");
+  ASSERT_TRUE(toggle->loaded());
+  OverlayManager::checkOverlaysWithGameLocation("main_menu");
+  harness->step();
+  ASSERT_TRUE(rt::writePngSurface(harness->screenshot(), (dir_.path() / "notifyDynamic.png").string()));
+  // The panel: 80 % black over the white stage, top right; "Tap to toggle" in white on it.
+  std::uint32_t panel = pixel(574 + 300, 90);
+  EXPECT_NEAR(int(panel & 0xFF), 51, 4);
+  EXPECT_EQ(pixel(100, 300) & 0xFFFFFF, 0xFFFFFFu);
+  EXPECT_GT(brightPixelsIn(574 + 316, 106, 574 + 450, 133), 20);
+
+  mw::GameConfig::set("testingMessage", "Full screen ad called with location:\ngameLoad");
+  auto message = registered("testMessage");
+  OverlayManager::checkOverlaysWithGameLocation("message");
+  harness->step();
+  ASSERT_TRUE(rt::writePngSurface(harness->screenshot(), (dir_.path() / "testMessage.png").string()));
+  EXPECT_TRUE(onStage(*message));
+  EXPECT_NE(harness->findByText("Full screen ad called with location:\ngameLoad"), nullptr);
+  ui::ActionManager::doAction("close,testMessage");
+  EXPECT_FALSE(onStage(*message));
 }
 
 }  // namespace
