@@ -245,6 +245,11 @@ void MVGameWrapper::delayedStartup() {
     textDebug("Setting up game overlays");
     for (const auto& item : splitText(*overlays, ";")) ps::OverlayManager::registerOverlay(item);
   }
+  overlaysRegistered_ = true;
+  if (auto held = std::exchange(heldMessage_, std::nullopt)) {
+    handMessageToOverlays(*held);
+    extensions::DeviceSharedObject::instance()->flush();
+  }
   textDebug("Creating QuickLaunchManager");
   guarded("Error creating QuickLaunchManager: ", [] { ps::QuickLaunchManager(); }, FailureLine::WithReason);
   if (multi) {
@@ -317,14 +322,19 @@ void MVGameWrapper::onDSOSynced() {
     rt::Value message = dso->data()->contains(key) ? dso->data()->at(key) : rt::Value();
     if (message.truthy()) {
       textDebug("Message of:" + message.toString());
-      ps::OverlayManager::checkOverlaysWithGameLocation(message.toString());
-      (*dso->data())[key] = "complete";
+      if (overlaysRegistered_) handMessageToOverlays(message.toString());
+      else heldMessage_ = message.toString();
     } else {
       textDebug("No Message Found");
     }
     dso->flush();
   }
   tellWrapperAboutDSO(true);
+}
+
+void MVGameWrapper::handMessageToOverlays(const std::string& message) {
+  ps::OverlayManager::checkOverlaysWithGameLocation(message);
+  (*extensions::DeviceSharedObject::instance()->data())["air." + ALSettings::applicationId() + "_message"] = "complete";
 }
 
 void MVGameWrapper::onDSOOffline() {

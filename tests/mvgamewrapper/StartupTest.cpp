@@ -221,10 +221,10 @@ TEST_F(StartupTest, AnEarlyDeviceSharedObjectOutcomeWaitsForTheController) {
   EXPECT_TRUE(controller().gameWrapper->dsoReady);
 }
 
-TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTheOverlays) {
+TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTheOverlaysOnceRegistered) {
   rt::runtimeOptions().serverUrl.clear();
-  document = std::make_shared<mw::MVGameWrapper>(
-      morvane::test::descriptorWith(setting("ctx", "amazon") + setting("dso", "coins,50;level,1")));
+  document = std::make_shared<mw::MVGameWrapper>(morvane::test::descriptorWith(
+      setting("ctx", "amazon") + setting("dso", "coins,50;level,1") + setting("ovr", "notifyDynamic")));
   harness->stage().addChild(document);
   auto dso = DeviceSharedObject::instance();
   ASSERT_NE(dso, nullptr);
@@ -235,13 +235,13 @@ TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTh
   dso->dispatchEvent(synced);
   EXPECT_EQ(dso->data()->at("coins").toString(), "50");
   EXPECT_EQ(dso->data()->at("level").toString(), "7");
-  EXPECT_EQ(dso->data()->at(location).toString(), "complete");
   expectInOrder({"DSO is ready.  Check for any default variables.", "Found dso default values",
                  "Variable:coins does not exist yet.  Setting default value of :50",
                  "Variable:level already exists. With a value of:7", "Checking for:" + location,
                  "Message of:summer"});
-  auto asked = overlayCalls();
-  EXPECT_NE(std::find(asked.begin(), asked.end(), "checkOverlaysWithGameLocation summer"), asked.end());
+  // The sync came before the delayed start-up: the location waits for the overlays.
+  EXPECT_EQ(dso->data()->at(location).toString(), "summer");
+  EXPECT_TRUE(overlayCalls().empty());
   // Without dbg the contents are not dumped; later syncs are not heard.
   EXPECT_EQ(countLogged("coins: 50"), 0u);
   dso->dispatchEvent(synced);
@@ -251,6 +251,8 @@ TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTh
   advanceMs(1500);
   expectInOrder({"DSO is offline.  Dumping values.", "Game Wrapper Created.", "GameWrapper::onDSOReady",
                  "GameWrapper::onDSOFailed"});
+  EXPECT_EQ(overlayCalls(), (std::vector<std::string>{"registerOverlay notifyDynamic", "checkOverlaysWithGameLocation summer"}));
+  EXPECT_EQ(dso->data()->at(location).toString(), "complete");
 }
 
 TEST_F(StartupTest, TheDeviceSharedObjectIsDumpedOnlyWithDbg) {
