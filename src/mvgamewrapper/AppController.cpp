@@ -6,6 +6,7 @@
 #include "mvgamewrapper/TestHarness.h"
 #include "placeholders/advertising/AdNetworks.h"
 #include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/gameservices/LootsieService.h"
 #include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "rt/app/NativeApplication.h"
@@ -171,6 +172,8 @@ void AppController::onDeactivate() {
   }
   log("sending pause command to game", 0);
   pauseGame();
+  // Rewards are earned only while the player is here.
+  playerservices::LootsieService::toggleTimer(false);
   isStageActive_ = false;
 }
 
@@ -230,6 +233,7 @@ void AppController::showResumeOverlay() {
 
 void AppController::activateGame() {
   log("sending resume commmand to game", 0);
+  playerservices::LootsieService::toggleTimer(true);
   if (resumeOverlaySprite_ && resumeOverlaySprite_->parent()) stage_.removeChild(resumeOverlaySprite_.get());
   notifyGame("mvwGameResumed");
 }

@@ -26,8 +26,11 @@ std::optional<long long> positiveWholeNumber(const std::string& text) {
 
 }  // namespace
 
+std::weak_ptr<LootsieService> LootsieService::current_;
+
 std::shared_ptr<LootsieService> LootsieService::make() {
   auto service = std::make_shared<LootsieService>();
+  current_ = service;
   GameServicesManager::addProvider(service);
   return service;
 }
@@ -68,9 +71,10 @@ void LootsieService::initialize() {
 }
 
 void LootsieService::toggleTimer(bool on) {
-  if (!timer_) return;
-  if (on) timer_->start();
-  else timer_->stop();
+  auto service = current_.lock();
+  if (!service || !service->timer_) return;
+  if (on) service->timer_->start();
+  else service->timer_->stop();
 }
 
 void LootsieService::openWebView() {

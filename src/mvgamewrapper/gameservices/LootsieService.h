@@ -24,8 +24,9 @@ class LootsieService : public IGameServicesAPI {
   LootsieService();
   ~LootsieService() override;
 
-  // Starts (true) or stops (false) the award timer.
-  void toggleTimer(bool on);
+  // Starts (true) or stops (false) the award timer of the provider made last; nothing
+  // without one.
+  static void toggleTimer(bool on);
   double awardPeriod() const;
 
   void initialize() override;
@@ -42,6 +43,8 @@ class LootsieService : public IGameServicesAPI {
 
  private:
   void openWebView();
+
+  static std::weak_ptr<LootsieService> current_;
 
   LootsieExtension extension_;
   std::shared_ptr<rt::Timer> timer_;

@@ -165,19 +165,23 @@ TEST_F(GameServicesTest, LootsieAwardsOnItsTimerAtItsPeriod) {
     EXPECT_EQ(countCalls(rt::sdk::kLootsie, "initFunctionKey SECRETKEY99"), 1);
     EXPECT_TRUE(loggedContaining("Init Lootsie: SECR*******"));
     EXPECT_FALSE(loggedContaining("SECRETKEY99"));
-    lootsie->toggleTimer(false);
+    LootsieService::toggleTimer(false);
   }
 }
 
 TEST_F(GameServicesTest, LootsieAwardsLevelEndsAndShowsItsButtonAtTheMainMenu) {
   settings(test::setting("lts", "id,k;timer,45000"));
-  auto lootsie = LootsieService::make();
+  LootsieService::make();
   harness.stage().setFrameRate(4);
   harness.step(4 * 45 + 2);
   EXPECT_EQ(countCalls(rt::sdk::kLootsie, "showAchievementFunctionKey timer "), 1);
-  lootsie->toggleTimer(false);
+  LootsieService::toggleTimer(false);
   harness.step(4 * 50);
   EXPECT_EQ(countCalls(rt::sdk::kLootsie, "showAchievementFunctionKey timer "), 1);
+  LootsieService::toggleTimer(true);
+  harness.step(4 * 45 + 2);
+  EXPECT_EQ(countCalls(rt::sdk::kLootsie, "showAchievementFunctionKey timer "), 2);
+  LootsieService::toggleTimer(false);
 
   manager->receiveGameState("level_end");
   EXPECT_EQ(countCalls(rt::sdk::kLootsie, "showAchievementFunctionKey levelComplete "), 1);
