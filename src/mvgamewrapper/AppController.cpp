@@ -6,8 +6,9 @@
 #include "mvgamewrapper/TestHarness.h"
 #include "placeholders/advertising/AdNetworks.h"
 #include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/gameservices/LootsieService.h"
+#include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
-#include "placeholders/playerservices/Services.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Sprite.h"
@@ -173,6 +174,8 @@ void AppController::onDeactivate() {
   }
   log("sending pause command to game", 0);
   pauseGame();
+  // Rewards are earned only while the player is here.
+  playerservices::LootsieService::toggleTimer(false);
   isStageActive_ = false;
 }
 
@@ -232,6 +235,7 @@ void AppController::showResumeOverlay() {
 
 void AppController::activateGame() {
   log("sending resume commmand to game", 0);
+  playerservices::LootsieService::toggleTimer(true);
   if (resumeOverlaySprite_ && resumeOverlaySprite_->parent()) stage_.removeChild(resumeOverlaySprite_.get());
   notifyGame("mvwGameResumed");
 }

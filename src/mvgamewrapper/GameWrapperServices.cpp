@@ -16,6 +16,7 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/adservices/IRewardAdManager.h"
+#include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "placeholders/playerservices/Services.h"

@@ -15,11 +15,16 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/gameservices/AmazonGameCircleService.h"
+#include "mvgamewrapper/gameservices/GameServicesManager.h"
+#include "mvgamewrapper/gameservices/GooglePlayGameService.h"
+#include "mvgamewrapper/gameservices/LootsieService.h"
+#include "mvgamewrapper/gameservices/SessionMService.h"
+#include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "mvnotifyservice/MVNotifyExtension.h"
 #include "placeholders/advertising/AdManagers.h"
-#include "placeholders/playerservices/GameServices.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
@@ -267,6 +272,11 @@ void MVGameWrapper::delayedStartup() {
     textDebug("Setting up game overlays");
     for (const auto& item : splitText(*overlays, ";")) ps::OverlayManager::registerOverlay(item);
   }
+  overlaysRegistered_ = true;
+  if (auto held = std::exchange(heldMessage_, std::nullopt)) {
+    handMessageToOverlays(*held);
+    extensions::DeviceSharedObject::instance()->flush();
+  }
   textDebug("Creating QuickLaunchManager");
   guarded("Error creating QuickLaunchManager: ", [] { ps::QuickLaunchManager(); }, FailureLine::WithReason);
   if (multi) {
@@ -283,7 +293,7 @@ void MVGameWrapper::delayedStartup() {
   } catch (const std::exception& e) {
     textDebug(std::string("Audio enhancement support test failed; the extension is most likely missing: ") + e.what());
   }
-  appController->gameWrapper->gameServicesAPI = std::make_shared<ps::GameServicesManager>();
+  appController->gameWrapper->gameServicesAPI = ps::GameServicesManager::create();
   setUpGameServices();
   guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager(); }, FailureLine::WithReason);
   apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_APP_STARTED);
@@ -295,10 +305,10 @@ void MVGameWrapper::delayedStartup() {
 
 void MVGameWrapper::setUpGameServices() {
   constexpr auto reason = FailureLine::WithReason;
-  if (ALSettings::has("lts")) guarded("Error creating LootsieService: ", [] { ps::LootsieService(); }, reason);
-  if (ALSettings::has("sem")) guarded("Error creating SessionMService", [] { ps::SessionMService(); });
-  if (ALSettings::has("goo")) guarded("Error creating GooglePlayGameService: ", [] { ps::GooglePlayGameService(); }, reason);
-  if (ALSettings::has("agc")) guarded("Error creating AmazonGameCircleService: ", [] { ps::AmazonGameCircleService(); }, reason);
+  if (ALSettings::has("lts")) guarded("Error creating LootsieService: ", [] { ps::LootsieService::make(); }, reason);
+  if (ALSettings::has("sem")) guarded("Error creating SessionMService", [] { ps::SessionMService::make(); });
+  if (ALSettings::has("goo")) guarded("Error creating GooglePlayGameService: ", [] { ps::GooglePlayGameService::make(); }, reason);
+  if (ALSettings::has("agc")) guarded("Error creating AmazonGameCircleService: ", [] { ps::AmazonGameCircleService::make(); }, reason);
 }
 
 void MVGameWrapper::startNotificationPolls() {
@@ -339,14 +349,19 @@ void MVGameWrapper::onDSOSynced() {
     rt::Value message = dso->data()->contains(key) ? dso->data()->at(key) : rt::Value();
     if (message.truthy()) {
       textDebug("Message of:" + message.toString());
-      ps::OverlayManager::checkOverlaysWithGameLocation(message.toString());
-      (*dso->data())[key] = "complete";
+      if (overlaysRegistered_) handMessageToOverlays(message.toString());
+      else heldMessage_ = message.toString();
     } else {
       textDebug("No Message Found");
     }
     dso->flush();
   }
   tellWrapperAboutDSO(true);
+}
+
+void MVGameWrapper::handMessageToOverlays(const std::string& message) {
+  ps::OverlayManager::checkOverlaysWithGameLocation(message);
+  (*extensions::DeviceSharedObject::instance()->data())["air." + ALSettings::applicationId() + "_message"] = "complete";
 }
 
 void MVGameWrapper::onDSOOffline() {

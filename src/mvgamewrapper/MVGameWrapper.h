@@ -5,6 +5,7 @@
 // the host's globals and its one log.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,8 @@ class MVGameWrapper : public rt::Sprite {
   void startNotificationPolls();
   void onDSOSynced();
   void onDSOOffline();
+  // The one-shot location of the first sync, then "complete" under its key.
+  void handMessageToOverlays(const std::string& message);
   // A device-shared-object outcome waits for the controller when it comes first.
   void tellWrapperAboutDSO(bool synced);
   void onLogBoxTap();
@@ -70,7 +73,10 @@ class MVGameWrapper : public rt::Sprite {
   bool screenLog_ = false;
   std::shared_ptr<rt::TextField> logBox_;
   std::shared_ptr<rt::TextField> loadingText_;
-  std::vector<bool> pendingDsoOutcomes_;  // synced (true) or offline, held until the controller exists
+  std::vector<bool> pendingDsoOutcomes_;
+  // A first sync before the delayed start-up registered the overlays holds its location.
+  bool overlaysRegistered_ = false;
+  std::optional<std::string> heldMessage_;  // synced (true) or offline, held until the controller exists
   std::uint32_t delayedTimer_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -20,6 +20,7 @@ std::vector<SideSpec> makerExtensions(const DeviceProfile& profile);
 std::vector<SideSpec> platformComponents(const DeviceProfile& profile);
 // Analytics and sharing (ServiceExtensions.cpp).
 std::vector<SideSpec> serviceExtensions();
+std::vector<SideSpec> gameServiceSides();  // GameServiceSides.cpp
 // The resume event of a scheduled notification (PlatformComponents.cpp).
 bool postNotificationResume(int id);
 

@@ -52,13 +52,12 @@ TEST_F(AppControllerTest, AskingForTheMoreGamesPageWhileItIsOpenLeavesOnePageTha
 }
 
 TEST_F(AppControllerTest, OnlyTheTimedResumeWakesTheOverlaysAndTheTapScreenFollowsTheOrientation) {
-  auto& overlays = ps::recorderOf<ps::OverlayManager>().asked;
-  overlays.clear();
+  int before = ps::OverlayManager::activations();
   controller->onDeactivate();
   controller->onActivate();
-  EXPECT_TRUE(overlays.empty());
+  EXPECT_EQ(ps::OverlayManager::activations(), before);
   advanceMs(mw::AppController::RESUME_DELAY + 50);
-  EXPECT_EQ(overlays, std::vector<std::string>{"onActivate"});
+  EXPECT_EQ(ps::OverlayManager::activations(), before + 1);
 
   struct Case {
     const char* orientation;
@@ -69,7 +68,7 @@ TEST_F(AppControllerTest, OnlyTheTimedResumeWakesTheOverlaysAndTheTapScreenFollo
     mw::MVGameWrapper::ORIENTATION = c.orientation;
     controller = std::make_unique<mw::SingleAppController>(harness->stage(), mw::AppContext::googlePlayContext());
     controller->gameWrapper->context()->wrapperTapToResume = true;
-    overlays.clear();
+    int activated = ps::OverlayManager::activations();
     controller->onDeactivate();
     controller->onActivate();
     auto* screen = controller->resumeOverlay();
@@ -80,7 +79,7 @@ TEST_F(AppControllerTest, OnlyTheTimedResumeWakesTheOverlaysAndTheTapScreenFollo
     controller->activateGame();
     advanceMs(mw::AppController::RESUME_DELAY + 50);
     EXPECT_EQ(screen->parent(), nullptr) << c.orientation;
-    EXPECT_TRUE(overlays.empty()) << c.orientation;
+    EXPECT_EQ(ps::OverlayManager::activations(), activated) << c.orientation;
   }
   mw::MVGameWrapper::ORIENTATION = kept;
 }

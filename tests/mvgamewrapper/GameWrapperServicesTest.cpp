@@ -82,12 +82,11 @@ TEST_F(GameWrapperServicesTest, OnTheDesktopAdvertsScoresAndAchievementsShowThei
        "Full screen ad called with location:\ncb\n\nThe actual ad system used will change over time. We monitor and "
        "adjust to run the best performing networks."},
   };
-  auto& overlays = ps::recorderOf<ps::OverlayManager>().asked;
   for (const auto& c : cases) {
-    overlays.clear();
+    logged.clear();
     w.callMethod(c.operation, c.args);
     EXPECT_EQ(mw::GameConfig::get("testingMessage").value_or(""), c.message) << c.operation;
-    EXPECT_EQ(overlays, std::vector<std::string>{"checkOverlaysWithGameLocation message"}) << c.operation;
+    EXPECT_EQ(overlayCalls(), std::vector<std::string>{"checkOverlaysWithGameLocation message"}) << c.operation;
   }
   EXPECT_TRUE(services->heard.empty());
   EXPECT_EQ(interstitial->recorder.asked, std::vector<std::string>{"InterstitialAdManager()"});

@@ -16,6 +16,7 @@
 #include "extensions/PARVI.h"
 #include "extensions/ReferralExtension.h"
 #include "extensions/WrapperTools.h"
+#include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "mvnotifyservice/MVNotifyExtension.h"
@@ -52,6 +53,7 @@ inline void forgetServices() {
   mvnotifyservice::MVNotifyExtension::reset();
   mvgamewrapper::tracking::TrackingManager::reset();
   mvgamewrapper::tracking::SharingManager::reset();
+  playerservices::OverlayManager::reset();
 }
 
 class HostFixture : public rt::test::StorageFixture {
@@ -106,6 +108,16 @@ class HostFixture : public rt::test::StorageFixture {
     std::size_t n = 0;
     for (const auto& line : logged) n += line.find(part) != std::string::npos;
     return n;
+  }
+  // What the overlays were asked, read back from their log lines.
+  std::vector<std::string> overlayCalls() const {
+    const std::pair<std::string_view, std::string_view> calls[] = {
+        {"registering overlay:", "registerOverlay "}, {"Check overlay with location of:", "checkOverlaysWithGameLocation "}};
+    std::vector<std::string> out;
+    for (const auto& line : logged)
+      for (const auto& [marker, call] : calls)
+        if (auto at = line.find(marker); at != std::string::npos) out.push_back(std::string(call) + line.substr(at + marker.size()));
+    return out;
   }
   // The index of the first logged line holding the text, or -1.
   long indexOfLogged(std::string_view part, std::size_t from = 0) const {

@@ -151,12 +151,10 @@ TEST_F(StartupTest, BrennikOnGooglePlayReadsOverlaysAndPollsButStartsNone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);
-    auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
-    asked.clear();
     logged.clear();
     start(c.settings, 1200);
     std::vector<std::string> registered;
-    for (const auto& a : asked)
+    for (const auto& a : overlayCalls())
       if (a.starts_with("registerOverlay ")) registered.push_back(a);
     EXPECT_EQ(registered, c.registered);
     expectInOrder(c.lines);
@@ -211,7 +209,7 @@ TEST_F(StartupTest, ProvidersThatFailStillLetTheControllerStart) {
   start(kDesktop + setting("lts", "key") + setting("goo", "") + setting("not", "news;bad.channel"), 1200);
   EXPECT_EQ(countLogged("Error creating LootsieService: "), 1u);
   EXPECT_EQ(countLogged("Error creating poll service:Channel must be alphanumeric"), 1u);
-  expectInOrder({"Error creating LootsieService", "Game service stand-in registered: Google Play Games",
+  expectInOrder({"Error creating LootsieService", "Creating GooglePlay Game Service", "GooglePlay Service Not Supported",
                  "Creating poll service for:news", "Creating poll service for:bad.channel", "Fully Initialized.",
                  "Loading game:game"});
   EXPECT_EQ(controller().gameWrapper->getGameServicesName(), "Game Service Manager");
@@ -225,10 +223,10 @@ TEST_F(StartupTest, AnEarlyDeviceSharedObjectOutcomeWaitsForTheController) {
   EXPECT_TRUE(controller().gameWrapper->dsoReady);
 }
 
-TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTheOverlays) {
+TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTheOverlaysOnceRegistered) {
   rt::runtimeOptions().serverUrl.clear();
-  document = std::make_shared<mw::MVGameWrapper>(
-      morvane::test::descriptorWith(setting("ctx", "amazon") + setting("dso", "coins,50;level,1")));
+  document = std::make_shared<mw::MVGameWrapper>(morvane::test::descriptorWith(
+      setting("ctx", "amazon") + setting("dso", "coins,50;level,1") + setting("ovr", "notifyDynamic")));
   harness->stage().addChild(document);
   auto dso = DeviceSharedObject::instance();
   ASSERT_NE(dso, nullptr);
@@ -239,13 +237,13 @@ TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTh
   dso->dispatchEvent(synced);
   EXPECT_EQ(dso->data()->at("coins").toString(), "50");
   EXPECT_EQ(dso->data()->at("level").toString(), "7");
-  EXPECT_EQ(dso->data()->at(location).toString(), "complete");
   expectInOrder({"DSO is ready.  Check for any default variables.", "Found dso default values",
                  "Variable:coins does not exist yet.  Setting default value of :50",
                  "Variable:level already exists. With a value of:7", "Checking for:" + location,
                  "Message of:summer"});
-  auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
-  EXPECT_NE(std::find(asked.begin(), asked.end(), "checkOverlaysWithGameLocation summer"), asked.end());
+  // The sync came before the delayed start-up: the location waits for the overlays.
+  EXPECT_EQ(dso->data()->at(location).toString(), "summer");
+  EXPECT_TRUE(overlayCalls().empty());
   // Without dbg the contents are not dumped; later syncs are not heard.
   EXPECT_EQ(countLogged("coins: 50"), 0u);
   dso->dispatchEvent(synced);
@@ -255,6 +253,8 @@ TEST_F(StartupTest, FirstSyncWritesMissingDefaultsAndHandsTheOneShotLocationToTh
   advanceMs(1500);
   expectInOrder({"DSO is offline.  Dumping values.", "Game Wrapper Created.", "GameWrapper::onDSOReady",
                  "GameWrapper::onDSOFailed"});
+  EXPECT_EQ(overlayCalls(), (std::vector<std::string>{"registerOverlay notifyDynamic", "checkOverlaysWithGameLocation summer"}));
+  EXPECT_EQ(dso->data()->at(location).toString(), "complete");
 }
 
 TEST_F(StartupTest, TheDeviceSharedObjectIsDumpedOnlyWithDbg) {
@@ -482,7 +482,7 @@ TEST_F(StartupTest, PickerChildNamesFollowTheirConventions) {
   EXPECT_EQ(countLogged("Error: btn is a btn type but does not have additional parameters"), 1u);
   EXPECT_EQ(countLogged("Error: content is a content type but does not have additional parameters"), 1u);
   EXPECT_EQ(countLogged("Error: btn_showpage is btn of type showpage but does not have a page number."), 1u);
-  EXPECT_EQ(ps::recorderOf<ps::OverlayManager>().asked.back(), "checkOverlaysWithGameLocation main_menu");
+  EXPECT_EQ(overlayCalls().back(), "checkOverlaysWithGameLocation main_menu");
   EXPECT_FALSE(page->getChildByName("btn_loadgame_")->hasEventListener("click"));
 }
 
@@ -694,9 +694,9 @@ TEST_F(StartupTest, InstalledPackagesFallBackToTheFallbackList) {
 
 TEST_F(StartupTest, LevelEndOnTheDesktopShowsTheAchievementMessageBeforeTheOverlaysSeeIt) {
   start(kDesktop, 1500);
-  auto& asked = ps::recorderOf<ps::OverlayManager>().asked;
-  std::size_t before = asked.size();
+  std::size_t before = overlayCalls().size();
   controller().gameWrapper->reportGameState("level_end");
+  auto asked = overlayCalls();
   std::vector<std::string> after(asked.begin() + long(before), asked.end());
   EXPECT_EQ(after, (std::vector<std::string>{"checkOverlaysWithGameLocation message",
                                              "checkOverlaysWithGameLocation level_end"}));

@@ -1,5 +1,5 @@
 #pragma once
-// Retention, promotion overlays, quick launch and push as the host calls them; each records
+// Retention, quick launch and push as the host calls them; each records
 // what it was asked and shows nothing.
 #include <string>
 
@@ -10,13 +10,6 @@ namespace morvane::playerservices {
 struct RetentionManager {
   RetentionManager();
   static void receiveGameState(const std::string& state);
-};
-
-struct OverlayManager {
-  static void registerOverlay(const std::string& item);
-  // Logs "Check overlay with location of:" + location.
-  static void checkOverlaysWithGameLocation(const std::string& location);
-  static void onActivate();
 };
 
 struct QuickLaunchManager {

@@ -101,6 +101,10 @@ std::vector<std::uint8_t> toRgba(const BitmapData& bitmap) {
 
 }  // namespace
 
+bool looksLikeImage(const std::vector<std::uint8_t>& bytes) {
+  return isPng(bytes.data(), bytes.size()) || isJpeg(bytes.data(), bytes.size());
+}
+
 std::shared_ptr<BitmapData> decodeImage(const std::uint8_t* bytes, std::size_t size, std::string* error) {
   std::string why;
   std::shared_ptr<BitmapData> result;

@@ -10,6 +10,8 @@ namespace rt {
 
 class BitmapData;
 
+// Whether the bytes begin with a PNG or JPEG signature.
+bool looksLikeImage(const std::vector<std::uint8_t>& bytes);
 // Decodes PNG or JPEG bytes (found by their signature); nullptr when they are not a readable image.
 std::shared_ptr<BitmapData> decodeImage(const std::uint8_t* bytes, std::size_t size, std::string* error = nullptr);
 // Reads an image file; an unreadable one logs and gives BitmapData::placeholder().

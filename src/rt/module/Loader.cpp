@@ -7,6 +7,7 @@
 #include "rt/display/MovieClip.h"
 #include "rt/image/ImageCodec.h"
 #include "rt/log/Log.h"
+#include "rt/module/AssetBundle.h"
 #include "rt/module/CodeLibrary.h"
 #include "rt/module/ModuleAddress.h"
 #include "rt/module/ModuleContext.h"
@@ -50,11 +51,6 @@ void onUncaughtError(const std::exception& error) {
     target->dispatchEvent(event);
     reporting = false;
   }
-}
-
-bool looksLikeImage(const std::vector<std::uint8_t>& b) {
-  static const std::uint8_t png[] = {0x89, 'P', 'N', 'G'};
-  return b.size() >= 4 && (std::equal(png, png + 4, b.begin()) || (b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF));
 }
 
 void stopClips(DisplayObject& object) {
@@ -106,6 +102,7 @@ void Loader::loadBytes(std::vector<std::uint8_t> bytes, const std::string& origi
   info_->url_ = origin;
   try {
     if (CodeLibrary::looksLikeCode(bytes)) {
+      if (context.dataOnly) return fail(origin, "Error #2124: Loaded file is an unknown type. Code is refused where only data may load.", 2124);
       if (!codeTrusted(bytes, origin, context)) return fail(origin, "Error #2048: Security sandbox violation: code from " + origin + " is not trusted.", 2048);
       return loadCode(bytes, origin, context);
     }
@@ -116,6 +113,7 @@ void Loader::loadBytes(std::vector<std::uint8_t> bytes, const std::string& origi
       int width = picture->width(), height = picture->height();
       return finish(ContentKind::Bitmap, std::make_shared<Bitmap>(std::move(picture)), width, height, 0);
     }
+    if (looksLikeBundle(bytes)) return finish(ContentKind::Bundle, readBundle(bytes), 0, 0, 0);
     if (looksLikeScene(bytes)) {
       load_ = std::make_unique<Load>();
       load_->domain = std::make_shared<CodeDomain>(origin);

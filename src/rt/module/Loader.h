@@ -1,7 +1,7 @@
 #pragma once
 // Loads a module and shows its document as its only child: a code module (a shared library
-// with a module entry), a PNG or JPEG picture (a Bitmap), or a scene (a JSON display
-// description, see README.md). Results arrive in a later event turn on contentLoaderInfo():
+// with a module entry), a PNG or JPEG picture (a Bitmap), a scene (a JSON display
+// description, see README.md) or an asset bundle (an AssetBundle). Results arrive in a later event turn on contentLoaderInfo():
 // init and complete after the document was built, or ioError with the reason.
 //
 // A code module gets a code domain of its own for each load, current whenever its code runs;
@@ -32,6 +32,8 @@ struct LoaderContext {
   CodeDomainChoice domain = CodeDomainChoice::New;
   // The key code from the storage directory must be signed with; empty: such code never loads.
   PublicKey trustedKey;
+  // Code modules fail to load (ioError #2124): for content that must be data, such as bundles.
+  bool dataOnly = false;
 };
 
 class Loader : public DisplayObjectContainer {

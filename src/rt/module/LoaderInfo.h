@@ -12,7 +12,7 @@ namespace rt {
 
 class DisplayObject;
 
-enum class ContentKind { None, Code, Bitmap, Scene };
+enum class ContentKind { None, Code, Bitmap, Scene, Bundle };
 
 class LoaderInfo : public EventDispatcher {
  public:

@@ -1,4 +1,5 @@
 target_sources(skyrt PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AssetBundle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClassRegistry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CodeLibrary.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CodeSignature.cpp

@@ -1,9 +1,14 @@
 #include "rt/text/TextContext.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -35,7 +40,10 @@ struct TextContextState {
     pango_cairo_context_set_font_options(context, options);
     cairo_font_options_destroy(options);
     pango_context_set_round_glyph_positions(context, FALSE);
+    readFamilies();
+  }
 
+  void readFamilies() {
     PangoFontFamily** list = nullptr;
     int count = 0;
     pango_font_map_list_families(fontMap, &list, &count);
@@ -43,6 +51,34 @@ struct TextContextState {
     g_free(list);
   }
 };
+
+// Fontconfig reads application fonts from files: each font the program brings is written to a
+// private file that lives until the process ends.
+std::string writeFontFile(const std::vector<std::uint8_t>& bytes) {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/skyrend-font-XXXXXX";
+  int fd = mkstemp(path.data());
+  if (fd < 0) return {};
+  bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+  ::close(fd);
+  if (!written) {
+    ::unlink(path.c_str());
+    return {};
+  }
+  return path;
+}
+
+std::vector<std::string> familiesIn(const std::string& path) {
+  std::vector<std::string> out;
+  FcFontSet* set = FcFontSetCreate();
+  FcFileScan(set, nullptr, nullptr, nullptr, reinterpret_cast<const FcChar8*>(path.c_str()), FcFalse);
+  for (int i = 0; i < set->nfont; ++i) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch) out.emplace_back(reinterpret_cast<char*>(family));
+  }
+  FcFontSetDestroy(set);
+  return out;
+}
 
 TextContextState& state() {
   static TextContextState s;
@@ -56,5 +92,19 @@ TextContextState& state() {
 PangoContext* textPangoContext() { return state().context; }
 
 bool fontFamilyInstalled(const std::string& family) { return state().families.count(lowerCase(family)) > 0; }
+
+std::vector<std::string> registerFontBytes(const std::vector<std::uint8_t>& bytes) {
+  auto& s = state();
+  std::string path = writeFontFile(bytes);
+  if (path.empty()) return {};
+  auto families = familiesIn(path);
+  if (families.empty() || !FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) {
+    ::unlink(path.c_str());
+    return {};
+  }
+  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(s.fontMap));
+  s.readFamilies();
+  return families;
+}
 
 }  // namespace rt
