@@ -37,7 +37,7 @@ bool endsPhase(const GameRoot& g, std::size_t step) {
 
 // Runs one step of the script dry; true when it records a level.
 bool recordsLevel(GameRoot& g, std::size_t step) {
-  g.NEXT_LEVEL_NUMBER = "0";
+  g.NEXT_LEVEL_NUMBER.emplace("0");
   (*g.CINEMATS)[step].asFn()({});
   return g.NEXT_LEVEL_NUMBER.value_or("0") != "0";
 }
