@@ -2,6 +2,7 @@
 
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/HostLog.h"
+#include "mvgamewrapper/adservices/InterstitialAdapters.h"
 #include "placeholders/advertising/AdNetworks.h"
 
 namespace morvane::mvgamewrapper {

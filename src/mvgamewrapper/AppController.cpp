@@ -4,7 +4,7 @@
 #include "mvgamewrapper/MVGameWrapper.h"
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/TestHarness.h"
-#include "placeholders/advertising/AdNetworks.h"
+#include "mvgamewrapper/adservices/InterstitialAdapters.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/app/NativeApplication.h"

@@ -10,6 +10,7 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/adservices/InterstitialAdManager.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "placeholders/playerservices/DeviceSharedObject.h"
 #include "placeholders/playerservices/GameServices.h"

@@ -31,6 +31,10 @@ DeviceProfile DeviceProfile::fromJson(const json& d) {
   p.localNotifications = d.value("localNotifications", p.localNotifications);
   p.ratePrompt = d.value("ratePrompt", p.ratePrompt);
   p.audioEnhancement = d.value("audioEnhancement", p.audioEnhancement);
+  if (d.contains("adNetworks")) p.ads = ads::AdsProfile::fromJson(d["adNetworks"]);
+  if (d.contains("advertisingId")) {
+    p.advertisingId = d["advertisingId"].is_null() ? std::nullopt : std::optional(d["advertisingId"].get<std::string>());
+  }
   if (d.contains("extensions")) p.extensions = d["extensions"].get<std::set<std::string>>();
   return p;
 }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "sim/ads/AdsProfile.h"
+
 namespace sim {
 
 struct InstalledPackage {
@@ -31,6 +33,10 @@ struct DeviceProfile {
   bool localNotifications = true;
   bool ratePrompt = true;
   bool audioEnhancement = false;
+  // What each ad network's SDK does ("adNetworks").
+  ads::AdsProfile ads;
+  // The advertising identifier: an id, "limited", or unset for none.
+  std::optional<std::string> advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
   // The extension ids with a native side; unset: every simulated one.
   std::optional<std::set<std::string>> extensions;
 

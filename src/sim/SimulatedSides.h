@@ -18,6 +18,8 @@ struct SideSpec {
 
 std::vector<SideSpec> makerExtensions(const DeviceProfile& profile);
 std::vector<SideSpec> platformComponents(const DeviceProfile& profile);
+// One side per ad network whose SDK the profile has present, and the advertising id (ads/AdSdks.cpp).
+std::vector<SideSpec> adSdks(const DeviceProfile& profile);
 // The resume event of a scheduled notification (PlatformComponents.cpp).
 bool postNotificationResume(int id);
 

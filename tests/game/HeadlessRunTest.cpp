@@ -94,7 +94,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
   const Case cases[] = {
       {"the packaged descriptor",
        "",
-       {"immediateStartup()", "Starting DSO with context:desktop", "Desktop Context", "InterstitialAdManager()",
+       {"immediateStartup()", "Starting DSO with context:desktop", "Desktop Context", "Intersitial Ad Manager Created",
         "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager", "Single.", "Game Wrapper Created.",
         "Fully Initialized.", "Loading game:game", "GameWrapper::onSplashComplete::", "begin loading 'game'",
         "command mvGameReady com.morvane.skyrend"}},
@@ -102,9 +102,8 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
       {"with advert keys",
        "<text xml:lang=\"mco\"></text><text xml:lang=\"vun\">v</text><text xml:lang=\"hua\"></text>"
        "<text xml:lang=\"mbr\"></text><text xml:lang=\"adm\">a</text><text xml:lang=\"pmp\"></text>",
-       {"immediateStartup()", "Desktop Context", "Ad network stand-in: mopub", "Ad network stand-in: admob",
-        "Ad network stand-in: mediabrix", "Ad network stand-in: huale", "Ad network stand-in: vungle",
-        "Ad network stand-in: mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
+       {"immediateStartup()", "Desktop Context", "Created Ad Provider:admob", "Ad network stand-in: mediabrix",
+        "Created Ad Provider:huale", "Ad network stand-in: vungle", "Created Ad Provider:mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
       // Without `dbg` the host log, the console log with its level and the game's commands still
       // reach the log; only the fixed start-up lines go to the device log.
       {"without dbg",
@@ -120,7 +119,9 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
     ASSERT_FALSE(descriptor.empty());
     std::string log = run(200, "--descriptor " + descriptor);
     EXPECT_TRUE(inOrder(log, c.lines));
-    if (c.settings.empty()) EXPECT_EQ(count(log, "Ad network stand-in: "), 0) << log;
+    if (c.settings.empty()) {
+      EXPECT_EQ(count(log, "Ad network stand-in: ") + count(log, "Created Ad Provider:"), 0) << log;
+    }
   }
 }
 

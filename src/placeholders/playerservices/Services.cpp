@@ -19,6 +19,10 @@ void TrackingManager::endSession() { recorderOf<TrackingManager>().record("endSe
 
 RetentionManager::RetentionManager() { recorderOf<RetentionManager>().record("RetentionManager()"); }
 void RetentionManager::receiveGameState(const std::string& state) { recorderOf<RetentionManager>().record("receiveGameState " + state); }
+bool RetentionManager::showEmailSignUpAd() {
+  recorderOf<RetentionManager>().record("showEmailSignUpAd");
+  return false;
+}
 
 SharingManager::SharingManager() { recorderOf<SharingManager>().record("SharingManager()"); }
 void SharingManager::shareImage(const rt::Value&, const std::string& title, const std::string& message) {

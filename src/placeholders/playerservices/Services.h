@@ -19,6 +19,8 @@ struct TrackingManager {
 struct RetentionManager {
   RetentionManager();
   static void receiveGameState(const std::string& state);
+  // Whether it put up the e-mail sign-up instead of an advert: the stand-in never does.
+  static bool showEmailSignUpAd();
 };
 
 struct SharingManager {
