@@ -1,6 +1,7 @@
 #pragma once
 // An interstitial manager for host tests: records each call ("showAd <location>",
-// "receiveGameState <state>", "gameEnd", "includeAdProvider <name>", "showBackupAd <name>")
+// "receiveGameState <state>", "gameEnd", "includeAdProvider <name>", "showBackupAd <name>",
+// "adPresented <name>")
 // and shows nothing.
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class RecordingInterstitialManager : public advertising::IInterstitialAdManager 
   }
   void showBackupAd(const advertising::AdNetworkBase& caller) override {
     asked.push_back("showBackupAd " + caller.networkName);
+  }
+  void adPresented(const advertising::AdNetworkBase& caller) override {
+    asked.push_back("adPresented " + caller.networkName);
   }
   std::vector<std::string> asked;
 };

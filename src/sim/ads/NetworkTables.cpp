@@ -136,10 +136,10 @@ NetworkTable xplode() {
 
 NetworkTable adbudiz() {
   return {{{"setPublisherKey", starts()}, {"cacheAds", nothing()}, {"showAd", [](AdSdkEngine& e, const Args&) {
-              if (!e.show("interstitial", "")) e.report(H::LoadFailed, "interstitial", "NO_MORE_AVAILABLE_ADS");
+              if (!e.show("interstitial", "")) e.report(H::ShowFailed, "interstitial", "NO_MORE_AVAILABLE_ADS");
               return Value();
             }}},
-          codes({{H::LoadFailed, "didFailToShowAd"}}),
+          codes({{H::ShowFailed, "didFailToShowAd"}}),
           {"interstitial"}};
 }
 
@@ -218,8 +218,14 @@ NetworkTable mobilecore() {
            {"showStickee", sets(true)},
            {"hideStickee", sets(false)},
            {"isStickeeVisible", [](AdSdkEngine& e, const Args&) { return Value(e.flag("sticker")); }}},
-          codes({{H::Loaded, "OFFERWALL_READY"}, {H::LoadFailed, "OFFERWALL_SHOW_ERROR"}, {H::Shown, "OFFERWALL_SHOWN"},
-                 {H::Closed, "OFFERWALL_CLOSED"}}),
+          [](H h, const std::string&, const std::string&, const UnitProfile&) -> std::vector<Report> {
+            static const std::map<H, std::string> levels = {{H::Loaded, "OFFERWALL_READY"},
+                                                            {H::LoadFailed, "OFFERWALL_SHOW_ERROR"},
+                                                            {H::Shown, "OFFERWALL_SHOWN"},
+                                                            {H::Closed, "OFFERWALL_CLOSED"}};
+            auto it = levels.find(h);
+            return it == levels.end() ? std::vector<Report>{} : std::vector<Report>{{"OFFERWALL", it->second}};
+          },
           {}};
 }
 
