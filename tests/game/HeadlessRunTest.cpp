@@ -103,7 +103,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
        "<text xml:lang=\"mco\"></text><text xml:lang=\"vun\">v</text><text xml:lang=\"hua\"></text>"
        "<text xml:lang=\"mbr\"></text><text xml:lang=\"adm\">a</text><text xml:lang=\"pmp\"></text>",
        {"immediateStartup()", "Desktop Context", "Created Ad Provider:admob", "Ad network stand-in: mediabrix",
-        "Created Ad Provider:huale", "Ad network stand-in: vungle", "Created Ad Provider:mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
+        "Created Ad Provider:huale", "Created Ad Provider:vungle", "Created Ad Provider:mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
       // Without `dbg` the host log, the console log with its level and the game's commands still
       // reach the log; only the fixed start-up lines go to the device log.
       {"without dbg",

@@ -107,7 +107,7 @@ TEST_F(StartupTest, DesktopRunStartsInOrderAndLoadsTheGameAfterTheSplash) {
 
 TEST_F(StartupTest, AdNetworkKeysMakeTheirAdaptersInTheFixedOrder) {
   start(setting("mco", "") + setting("adm", "x") + setting("vun", "y") + setting("ctx", "amazon"));
-  expectInOrder({"Amazon Context", "Created Ad Provider:admob", "Ad network stand-in: vungle",
+  expectInOrder({"Amazon Context", "Created Ad Provider:admob", "Created Ad Provider:vungle",
                  "Created Ad Provider:mobilecore", "delayedStartup"});
 }
 

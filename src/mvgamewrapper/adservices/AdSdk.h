@@ -21,7 +21,7 @@ class AdSdk {
   rt::Value callOrThrow(const std::string& name, const rt::Args& args = {});
   // Guarded: none on failure, logged once.
   rt::Value call(const std::string& name, const rt::Args& args = {});
-  // A guarded yes/no question: false on failure.
+  // A guarded call answered yes or no (a question, a show that went up): false on failure.
   bool ask(const std::string& name, const rt::Args& args = {});
   // False on failure, as call() logs it.
   bool tryCall(const std::string& name, const rt::Args& args = {});

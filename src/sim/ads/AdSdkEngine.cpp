@@ -1,5 +1,7 @@
 #include "sim/ads/AdSdkEngine.h"
 
+#include <utility>
+
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/core/RuntimeOptions.h"

@@ -65,9 +65,9 @@ TEST_F(InterstitialAdManagerTest, AsksTheServerOnceForTheWeightsWithTheQueryInOr
             std::string::npos)
       << requests[0].url;
   EXPECT_TRUE(loggedStart("ad provider request:")) << "the address is logged";
-  EXPECT_EQ(logged("Intersitial Ad Manager Created"), 1);
+  EXPECT_EQ(logCount("Intersitial Ad Manager Created"), 1);
   reply("/api/network", "", false);
-  EXPECT_EQ(logged("error receiving json data"), 1);
+  EXPECT_EQ(logCount("error receiving json data"), 1);
   EXPECT_EQ(requests.size(), 1u) << "never repeated";
 }
 
@@ -93,8 +93,8 @@ TEST_F(InterstitialAdManagerTest, WeightListsCountWholeStepsForRegisteredNetwork
   auto manager = make({"heyzap"});
   manager->readWeights(R"({"network":"all","defaultNetworkWeights":[{"network":"heyzap","weight":150}]})");
   EXPECT_EQ(manager->defaultWeights().size(), 100u) << "a weight above 100 counts as 100";
-  EXPECT_EQ(logged("Default Weights Count:100"), 1);
-  EXPECT_EQ(logged("Network mode is:all"), 1);
+  EXPECT_EQ(logCount("Default Weights Count:100"), 1);
+  EXPECT_EQ(logCount("Network mode is:all"), 1);
 }
 
 TEST_F(InterstitialAdManagerTest, AReplyThatFailsHalfWayKeepsWhatWasAppliedAndStaysNotReady) {
@@ -153,7 +153,7 @@ TEST_F(InterstitialAdManagerTest, GatesStopRequestsInTheirOrder) {
     auto manager = make({"admob"});
     for (int i = 0; i < c.requests; ++i) manager->showAd("loc", c.forced);
     EXPECT_EQ(asked, c.expectedAsked);
-    for (const auto& line : c.expectedLines) EXPECT_EQ(logged(line), 1) << line;
+    for (const auto& line : c.expectedLines) EXPECT_EQ(logCount(line), 1) << line;
   }
 }
 
@@ -164,13 +164,13 @@ TEST_F(InterstitialAdManagerTest, OnlyTheEighthCountedRequestIsOfferedToTheEmail
   for (int i = 0; i < 10; ++i) manager->showAd("loc");
   EXPECT_EQ(answers.emailAsked, 1);
   EXPECT_EQ(asked.size(), 8u) << "skipped, 7 shown, sign-up, then 2 more";
-  EXPECT_EQ(logged("IntersitialAdManager: Skipping ad because we are showing email sign up."), 1);
+  EXPECT_EQ(logCount("IntersitialAdManager: Skipping ad because we are showing email sign up."), 1);
 }
 
 TEST_F(InterstitialAdManagerTest, NoAdapterMeansNoAdvert) {
   auto manager = make();
   manager->showAd("loc");
-  EXPECT_EQ(logged("No Ad Providers Available"), 1);
+  EXPECT_EQ(logCount("No Ad Providers Available"), 1);
 }
 
 TEST_F(InterstitialAdManagerTest, ADefaultDrawnFromThePackageListFallsToTheDefaultListOrTheDefaultProvider) {
@@ -192,7 +192,7 @@ TEST_F(InterstitialAdManagerTest, TheChainTakesFiveStepsAtMost) {
   for (auto& a : adapters) a->onShow = [m](RecordingAdapter& self) { m->showBackupAd(self); };
   manager->showAd("loc");
   EXPECT_EQ(asked.size(), 6u) << "the choice and five backups";
-  EXPECT_EQ(logged("Unable to show an ad"), 1);
+  EXPECT_EQ(logCount("Unable to show an ad"), 1);
   for (std::size_t i = 1; i < asked.size(); ++i) EXPECT_EQ(asked[i], "admob@loc") << "backups go to the default";
 }
 
@@ -210,12 +210,12 @@ TEST_F(InterstitialAdManagerTest, BeforeTheReplyAFailingAdmobFallsToListPosition
     manager->showAd("loc");
     std::string atOne = manager->adProviders()[1]->networkName;
     seen.insert(atOne);
-    EXPECT_GE(logged("Network:admob has already failed.  Trying for another."), 100);
+    EXPECT_GE(logCount("Network:admob has already failed.  Trying for another."), 100);
     if (atOne == "chartboost") {
       EXPECT_EQ(asked, (std::vector<std::string>{"admob@loc", "chartboost@loc"}));
     } else {
-      EXPECT_EQ(logged("This the primary network.  Selecting another."), 1);
-      EXPECT_EQ(logged("no more backup ad providers."), 1);
+      EXPECT_EQ(logCount("This the primary network.  Selecting another."), 1);
+      EXPECT_EQ(logCount("no more backup ad providers."), 1);
       EXPECT_EQ(asked, std::vector<std::string>{"admob@loc"});
     }
   }
@@ -228,7 +228,7 @@ TEST_F(InterstitialAdManagerTest, BackupCallsCountOnlyFromTheAwaitedAdapterOfAnO
   auto& admob = adapters[0]->networkName == "admob" ? *adapters[0] : *adapters[1];
   auto& chartboost = &admob == adapters[0].get() ? *adapters[1] : *adapters[0];
   manager->showBackupAd(chartboost);
-  EXPECT_EQ(logged("showBackupAd ignored: no pending request"), 1) << "no request yet";
+  EXPECT_EQ(logCount("showBackupAd ignored: no pending request"), 1) << "no request yet";
   manager->showAd("loc");
   manager->showBackupAd(chartboost);
   EXPECT_TRUE(asked.empty()) << "a skipped request opens nothing";
@@ -237,7 +237,7 @@ TEST_F(InterstitialAdManagerTest, BackupCallsCountOnlyFromTheAwaitedAdapterOfAnO
   manager->adPresented(admob);
   manager->showBackupAd(admob);
   EXPECT_EQ(asked.size(), 1u) << "the advert is up: a late failure is ignored";
-  EXPECT_EQ(logged("showBackupAd ignored: no pending request"), 3);
+  EXPECT_EQ(logCount("showBackupAd ignored: no pending request"), 3);
   manager->showAd("loc");
   manager->showBackupAd(chartboost);
   EXPECT_EQ(asked.size(), 2u) << "only admob was asked";

@@ -1,7 +1,5 @@
 #include "mvgamewrapper/adservices/InterstitialAdapters.h"
 
-#include <nlohmann/json.hpp>
-
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/adservices/AdServicesFixture.h"
 #include "rt/app/NativeApplication.h"
@@ -20,36 +18,15 @@ class InterstitialAdaptersTest : public AdServicesFixture {
  protected:
   void SetUp() override {
     AdServicesFixture::SetUp();
-    rt::Clock::setMode(rt::Clock::Mode::Virtual);
-    rt::Clock::setFrameRate(30);
-    rt::Clock::reset();
     ad::AdManagerSlots::interstitial = manager;
   }
   void TearDown() override {
     made.clear();
     ad::AdManagerSlots::interstitial.reset();
-    sim::uninstallSimulatedDevice();
-    rt::NativeApplication::nativeApplication().clearExitRequest();
     AdServicesFixture::TearDown();
   }
-  void device(const nlohmann::json& adNetworks) {
-    sim::DeviceProfile profile;
-    profile.ads = sim::ads::AdsProfile::fromJson(adNetworks);
-    sim::installSimulatedDevice(profile);
-  }
-  void runMs(double ms) {
-    for (double t = 0; t < ms; t += 1000.0 / 30) {
-      rt::Clock::beginFrame();
-      rt::runFramePhase(rt::FramePhase::Timers);
-      rt::runFramePhase(rt::FramePhase::Native);
-    }
-  }
   long heard(const std::string& what) const { return std::count(manager->asked.begin(), manager->asked.end(), what); }
-  bool called(const std::string& network, const std::string& name) const {
-    return std::any_of(sim::nativeCalls().begin(), sim::nativeCalls().end(), [&](const sim::NativeCall& c) {
-      return c.extensionId == "skyrend.adsdk." + network && c.name == name;
-    });
-  }
+  static bool called(const std::string& network, const std::string& name) { return !callsOf(network, name).empty(); }
 
   std::shared_ptr<RecordingInterstitialManager> manager = std::make_shared<RecordingInterstitialManager>();
   std::vector<std::shared_ptr<ad::AdNetworkBase>> made;
@@ -97,7 +74,7 @@ TEST_F(InterstitialAdaptersTest, EachAdapterCallsTheChainOnlyOnItsOwnNoAdvertSig
     auto adapter = c.make();
     made.push_back(adapter);
     EXPECT_EQ(heard("includeAdProvider " + c.network), 1);
-    EXPECT_EQ(logged("Created Ad Provider:" + c.network), 1);
+    EXPECT_EQ(logCount("Created Ad Provider:" + c.network), 1);
     runMs(c.waitBeforeShowMs);
     adapter->showAd("loc");
     runMs(1500);
@@ -115,7 +92,7 @@ TEST_F(InterstitialAdaptersTest, FuseBoxAskedBeforeItsSessionHandsOverWithoutAsk
   made.back()->showAd("loc");
   EXPECT_EQ(heard("showBackupAd fusebox"), 1);
   EXPECT_FALSE(called("fusebox", "checkAdAvailable"));
-  EXPECT_EQ(logged("Fusebox, hasn't been initialized yet. Showing backup ad."), 1);
+  EXPECT_EQ(logCount("Fusebox, hasn't been initialized yet. Showing backup ad."), 1);
 }
 
 TEST_F(InterstitialAdaptersTest, AFailureWithoutARequestStillReachesTheManager) {
@@ -124,7 +101,7 @@ TEST_F(InterstitialAdaptersTest, AFailureWithoutARequestStillReachesTheManager) 
   made.push_back(ad::ChartBoostAd());
   runMs(400);
   EXPECT_EQ(heard("showBackupAd chartboost"), 1) << "the manager decides whether it counts";
-  EXPECT_EQ(logged("Chartboost: on Interstitial failed to load: Default"), 1);
+  EXPECT_EQ(logCount("Chartboost: on Interstitial failed to load: Default"), 1);
 }
 
 TEST_F(InterstitialAdaptersTest, GameHouseWithoutItsSdkNeverRegistersAndItsResultDecides) {
@@ -159,7 +136,7 @@ TEST_F(InterstitialAdaptersTest, MobileCoreDrivesItsStickerWithTheGameStates) {
     EXPECT_TRUE(called("mobilecore", "showStickee")) << mco;
     made.back()->receiveGameState("playing");
     EXPECT_TRUE(called("mobilecore", "hideStickee")) << mco;
-    EXPECT_EQ(logged("Stickeez is enabled, checking game state"), std::string(mco) == "other" ? 0 : 2) << mco;
+    EXPECT_EQ(logCount("Stickeez is enabled, checking game state"), std::string(mco) == "other" ? 0 : 2) << mco;
     made.clear();
     sim::uninstallSimulatedDevice();
   }
@@ -170,10 +147,7 @@ TEST_F(InterstitialAdaptersTest, HualeShowsInMode2At102AndOwnsTheBackKey) {
   device({});
   made.push_back(ad::HualeAd());
   made.back()->showAd("loc");
-  ASSERT_TRUE(called("huale", "showAd"));
-  auto show = std::find_if(sim::nativeCalls().begin(), sim::nativeCalls().end(),
-                           [](const sim::NativeCall& c) { return c.name == "showAd"; });
-  EXPECT_EQ(show->args, (rt::Args{2, 102}));
+  EXPECT_EQ(callsOf("huale", "showAd"), (std::vector<rt::Args>{rt::Args{2, 102}}));
   bool laterHandlerHeard = false;
   rt::Handler later([&](rt::Event&) { laterHandlerHeard = true; });
   auto& app = rt::NativeApplication::nativeApplication();
@@ -195,7 +169,7 @@ TEST_F(InterstitialAdaptersTest, AdBuddizKeyFollowsTheApplicationId) {
   useSettings(setting("adb", "something else"));
   device({});
   made.push_back(ad::AdBudizAd());
-  EXPECT_EQ(logged("Creating Adbuddiz Manager with key:air.com.morvane.skyrend"), 1);
+  EXPECT_EQ(logCount("Creating Adbuddiz Manager with key:air.com.morvane.skyrend"), 1);
 }
 
 }  // namespace
