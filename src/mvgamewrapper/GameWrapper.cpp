@@ -227,10 +227,7 @@ void GameWrapper::onGameLoaded() {
   textDebug("Game Loaded successfully.");
   auto loader = gameLoader_;  // a quit during the handshake forgets gameLoader_
   auto& info = loader->contentLoaderInfo();
-  if (info.frameRate() > 0) {
-    stage_.setFrameRate(info.frameRate());
-    rt::Clock::setFrameRate(info.frameRate());
-  }
+  if (info.frameRate() > 0) stage_.setFrameRate(info.frameRate());
   auto api = info.classes().find(kApiClass);
   if (!api) {
     log(std::string("[ERROR] could not load game: the module has no ") + kApiClass, 2);

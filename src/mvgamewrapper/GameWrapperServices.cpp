@@ -13,6 +13,7 @@
 #include "mvgamewrapper/MakerAddresses.h"
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/adservices/IRewardAdManager.h"
 #include "placeholders/playerservices/NativeExtensions.h"
 #include "placeholders/playerservices/Services.h"
 

@@ -14,7 +14,10 @@ using rt::Value;
 
 std::string joined(const Args& args, std::size_t from = 0) {
   std::string out;
-  for (std::size_t i = from; i < args.size(); ++i) out += (i > from ? " " : "") + args[i].toString();
+  for (std::size_t i = from; i < args.size(); ++i) {
+    if (i > from) out += ' ';
+    out += args[i].toString();
+  }
   return out;
 }
 

@@ -240,7 +240,9 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
     EXPECT_EQ(saved.get("DETAIL"), rt::Value("MEDIUM")) << c.screen;
     EXPECT_TRUE(saved.get("CINEMATICS_CNT").isNone()) << c.screen;
     EXPECT_FALSE(g->PLAYER) << c.screen;
-    if (c.screen != Editor) EXPECT_TRUE(g->CONTAINER) << c.screen;
+    if (c.screen != Editor) {
+      EXPECT_TRUE(g->CONTAINER) << c.screen;
+    }
     EXPECT_EQ(bool(harness().findByText("SKYREND")), c.screen == Title) << c.screen;
     EXPECT_EQ(g->CURRENT_LEVEL, "_EDITOR4") << c.screen;
     EXPECT_EQ(g->EDITOR_MODE, c.screen == Editor) << c.screen;

@@ -115,7 +115,9 @@ TEST_F(Slides, EachDirectionAndEdgeTakesItsFirstTwoSteps) {
     step();
     EXPECT_NEAR(moving(), c.first, 1e-9) << name;
     EXPECT_EQ(horizontal ? box->y() : box->x(), horizontal ? 30 : 40) << name;
-    if (horizontal) EXPECT_NEAR(box->props()->at("SLIDEIN_SPEED").toNumber(), std::abs(c.first - before), 1e-9) << name;
+    if (horizontal) {
+      EXPECT_NEAR(box->props()->at("SLIDEIN_SPEED").toNumber(), std::abs(c.first - before), 1e-9) << name;
+    }
     else EXPECT_FALSE(box->props()->count("SLIDEIN_SPEED")) << name;
     step();
     EXPECT_NEAR(moving(), c.second, 1e-9) << name;

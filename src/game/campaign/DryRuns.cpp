@@ -60,7 +60,7 @@ rt::List GET_BOSSLEVEL_INDEXES(GameRoot& g) {
   return dryRun(g, [&] {
     auto pairs = rt::makeList();
     for (std::size_t i = 0; i < stepCount(g); ++i) {
-      g.NEXT_LEVEL_NUMBER = "0";
+      g.NEXT_LEVEL_NUMBER.emplace("0");
       runStep(g, i);
       if (kBossMissions.count(*g.NEXT_LEVEL_NUMBER)) pairs->push_back(rt::makeList({int(i), false}));
     }

@@ -48,7 +48,7 @@ void changeControls(GameRoot& g) {
   g.ACCELEROMETER_SUPPORTED = !g.ACCELEROMETER_SUPPORTED;
   PAUSE_GAME(g);
   REDRAW_GAME(g);
-  g.MISSION_MESSAGE = " ";
+  g.MISSION_MESSAGE.emplace(" ");
   SHOW_MISSION_MESSAGE(g, true);
 }
 

@@ -13,7 +13,9 @@ void TrackingManager::trackCustomEvent(const std::string& name) {
   recorderOf<TrackingManager>().record("trackCustomEvent " + name);
 }
 void TrackingManager::trackCustomEventWithParams(const std::string& event, const rt::Value& params) {
-  recorderOf<TrackingManager>().record("trackCustomEventWithParams " + event + (params.isNone() ? "" : " " + params.stringifyJson()));
+  std::string call = "trackCustomEventWithParams " + event;
+  if (!params.isNone()) call.append(" ").append(params.stringifyJson());
+  recorderOf<TrackingManager>().record(call);
 }
 void TrackingManager::endSession() { recorderOf<TrackingManager>().record("endSession"); }
 

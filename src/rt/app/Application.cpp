@@ -56,7 +56,6 @@ Application::Application(std::unique_ptr<Backend> backend, const RuntimeOptions&
   stage_->setFullScreenSize(screen.width, screen.height);
   stage_->requestWindowSize = [this](int width, int height) { setMainWindowSize(width, height); };
   input_ = std::make_unique<InputRouter>(*stage_);
-  Clock::setFrameRate(stage_->frameRate());
 
   for (const auto& shot : options.screenshots) requestScreenshot(shot.frame, shot.path);
   if (!options.inputPath.empty()) script_ = InputScript::load(options.inputPath);
@@ -111,6 +110,7 @@ void Application::deliver(const WindowInput& in) {
 }
 
 void Application::runFrame() {
+  // The stage's rate is the one the code sets; the clock follows it here and nowhere else.
   Clock::setFrameRate(stage_->frameRate());
   Clock::beginFrame();
   const std::int64_t frame = Clock::frame();

@@ -28,7 +28,7 @@ struct InputEvent {
   double x = 0, y = 0;      // pointer and touch position; tilt: x in g
   int touchId = 0;          // touch events
   std::uint32_t keyCode = 0;
-  std::string text;         // key events: the typed character(s), UTF-8; may be empty
+  std::string text{};       // key events: the typed character(s), UTF-8; may be empty
   bool shift = false, ctrl = false, alt = false;
   int width = 0, height = 0;  // resize
 };

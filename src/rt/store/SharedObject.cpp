@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <map>
 
-#include "rt/core/RuntimeOptions.h"
 #include "rt/log/Log.h"
+#include "rt/store/StorageFiles.h"
 #include "rt/store/ValueCodec.h"
 #include "rt/value/Error.h"
 
@@ -105,9 +105,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name) {
   if (auto it = stores.find(name); it != stores.end()) {
     if (auto existing = it->second.lock()) return existing;
   }
-  fs::path dir = fs::path(runtimeOptions().storageDir) / "stores";
-  std::error_code ec;
-  fs::create_directories(dir, ec);
+  fs::path dir = storageFolderPath("stores");
   std::shared_ptr<SharedObject> store(new SharedObject(name, (dir / fileNameFor(name)).string()));
   try {
     store->openSettingDamageAside();

@@ -62,6 +62,13 @@ std::string storageFilePath(std::string_view name) {
   return (fs::path(runtimeOptions().storageDir) / std::string(name)).string();
 }
 
+std::string storageFolderPath(std::string_view name) {
+  std::string path = storageFilePath(name);
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return path;
+}
+
 std::string readStorageFile(std::string_view name) {
   auto bytes = readFileBytes(storageFilePath(name));
   if (!bytes) throw IOError("Cannot read storage file " + std::string(name), 2032);

@@ -10,6 +10,9 @@ namespace rt {
 
 // The full path of a storage file; throws SecurityError for a refused name.
 std::string storageFilePath(std::string_view name);
+// The full path of a folder of storage files, made when missing; throws SecurityError for a
+// refused name.
+std::string storageFolderPath(std::string_view name);
 // Whether a relative name stays inside the directory it is resolved against.
 bool staysInsideDirectory(std::string_view name);
 

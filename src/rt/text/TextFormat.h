@@ -15,14 +15,15 @@ TextAlign parseTextAlign(const std::string& word);
 const char* textAlignName(TextAlign align);
 
 struct TextFormat {
-  std::optional<std::string> font;
-  std::optional<double> size;  // pixels
-  std::optional<std::uint32_t> color;
-  std::optional<bool> bold, italic, underline;
-  std::optional<std::string> align;
-  std::optional<double> leading;        // extra pixels between lines
-  std::optional<double> letterSpacing;  // extra pixels after every character
-  std::optional<double> leftMargin, rightMargin, indent;
+  // Every field starts unset, so a designated initializer may name only the fields it sets.
+  std::optional<std::string> font{};
+  std::optional<double> size{};  // pixels
+  std::optional<std::uint32_t> color{};
+  std::optional<bool> bold{}, italic{}, underline{};
+  std::optional<std::string> align{};
+  std::optional<double> leading{};        // extra pixels between lines
+  std::optional<double> letterSpacing{};  // extra pixels after every character
+  std::optional<double> leftMargin{}, rightMargin{}, indent{};
 
   // Copies every field that `other` sets.
   void mergeFrom(const TextFormat& other);

@@ -1,7 +1,9 @@
 #pragma once
 // The application clock. In a window it is real time; headless it is virtual and advances
 // exactly one frame per frame: time = frame x 1000 / frameRate, computed from the frame
-// count (not summed), re-based when the frame rate changes so earlier time is kept.
+// count (not summed), re-based when the frame rate changes so earlier time is kept. The rate
+// is the stage's: the application hands it over at the start of every frame, before the
+// frame begins, and no other code of the runtime or host sets it.
 #include <cstdint>
 
 namespace rt {

@@ -8,6 +8,9 @@
 
 namespace rt {
 
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+
 List makeList(std::initializer_list<Value> items) { return std::make_shared<ListData>(items); }
 
 Record makeRecord() { return std::make_shared<RecordData>(); }
@@ -37,7 +40,7 @@ std::string numberToString(double d) {
   if (0 < point && point <= 21) return out + digits.substr(0, size_t(point)) + "." + digits.substr(size_t(point));
   if (-6 < point && point <= 0) return out + "0." + std::string(size_t(-point), '0') + digits;
   out += digits.substr(0, 1);
-  if (k > 1) out += "." + digits.substr(1);
+  if (k > 1) out.append(".").append(digits, 1);
   return out + (point - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(point - 1));
 }
 

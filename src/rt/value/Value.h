@@ -32,6 +32,12 @@ class Value {
   enum class Type { None, Bool, Int, UInt, Number, String, List, Record, Fn, Object };
 
   Value() = default;
+  Value(const Value&) = default;
+  Value& operator=(const Value&) = default;
+  // Out of line: inlined into callers, moving the variant trips a false maybe-uninitialized
+  // warning of GCC 12 about the function alternative's storage.
+  Value(Value&& other) noexcept;
+  Value& operator=(Value&& other) noexcept;
   Value(std::nullptr_t) {}
   Value(bool b) : v_(b) {}
   Value(int i) : v_(std::int32_t(i)) {}

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CorruptImages,
 TEST(ImageCodec, MissingOrUnreadableFileLogsAndGivesThePlaceholder) {
   auto folder = std::filesystem::temp_directory_path() / ("image-folder-" + std::to_string(::getpid()) + ".png");
   std::filesystem::create_directories(folder);
-  for (const std::string path : {std::string("/nonexistent/dir/missing.png"), folder.string()}) {
+  for (const std::string& path : {std::string("/nonexistent/dir/missing.png"), folder.string()}) {
     SCOPED_TRACE(path);
     CapturedLog log;
     auto b = loadImageFile(path);

@@ -111,8 +111,11 @@ TEST_F(SharedObjectTest, NamesStayInsideTheStoreFolder) {
     (*store->data())["k"] = 1;
     store->flush();
   }
-  for (const auto& entry : fs::recursive_directory_iterator(dir_.path()))
-    if (entry.is_regular_file()) EXPECT_EQ(entry.path().parent_path(), dir_.path() / "stores") << entry.path();
+  for (const auto& entry : fs::recursive_directory_iterator(dir_.path())) {
+    if (entry.is_regular_file()) {
+      EXPECT_EQ(entry.path().parent_path(), dir_.path() / "stores") << entry.path();
+    }
+  }
   EXPECT_THROW(SharedObject::getLocal(""), rt::Error);
   EXPECT_THROW(SharedObject::getLocal(std::string("a\0b", 3)), rt::Error);
 }

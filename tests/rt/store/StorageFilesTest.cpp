@@ -31,16 +31,24 @@ TEST_F(StorageFilesTest, WriteReadReplaceDelete) {
   EXPECT_THROW(rt::readStorageFile("daily"), rt::IOError) << "a folder is not a file";
 }
 
+TEST_F(StorageFilesTest, AFolderIsMadeInsideTheDirectoryWhenMissing) {
+  std::string folder = rt::storageFolderPath("stores/nested");
+  EXPECT_EQ(fs::path(folder), dir_.path() / "stores" / "nested");
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(rt::storageFolderPath("stores/nested"), folder) << "an existing folder is kept";
+}
+
 TEST_F(StorageFilesTest, NamesThatLeaveTheDirectoryAreRefused) {
   const std::string refused[] = {"", "..", "../x", "a/../../x", "a/..", "/etc/passwd", std::string("a\0b", 3)};
   for (const auto& name : refused) {
     logged.clear();
     EXPECT_THROW(rt::storageFilePath(name), rt::SecurityError) << name;
+    EXPECT_THROW(rt::storageFolderPath(name), rt::SecurityError) << name;
     EXPECT_THROW(rt::writeStorageFile(name, "x"), rt::SecurityError) << name;
     EXPECT_THROW(rt::readStorageFile(name), rt::SecurityError) << name;
     EXPECT_FALSE(rt::storageFileExists(name)) << name;
     EXPECT_FALSE(rt::deleteStorageFile(name)) << name;
-    EXPECT_EQ(logged.size(), 5u) << "every refusal is logged: " << name;
+    EXPECT_EQ(logged.size(), 6u) << "every refusal is logged: " << name;
   }
   for (std::string name : {"a..b", "..hidden", ".uniqid", "image_for_share.jpg", "sub/./file"})
     EXPECT_NO_THROW(rt::writeStorageFile(name, "ok")) << name;

@@ -125,7 +125,9 @@ TEST_F(TextInput, EditingSequences) {
     field->setText("");
     changes = 0;
     for (const Step& s : c.steps) {
-      if (s.typed) EXPECT_TRUE(deliverTextInput(stage, s.typed)) << c.name;
+      if (s.typed) {
+        EXPECT_TRUE(deliverTextInput(stage, s.typed)) << c.name;
+      }
       else key(s.key, s.shift);
     }
     EXPECT_EQ(field->text(), c.text) << c.name;

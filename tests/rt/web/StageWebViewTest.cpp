@@ -132,7 +132,9 @@ TEST(WebViewOwnership, ALocationChangingListenerMayDisposeOrDropTheView) {
     });
     seen->simulateNavigate(std::string("http://127.0.0.1:1/next"));
     EXPECT_EQ(view == nullptr, drop);
-    if (view) EXPECT_FALSE(view->isLoading());
+    if (view) {
+      EXPECT_FALSE(view->isLoading());
+    }
   }
 }
 
