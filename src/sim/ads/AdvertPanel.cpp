@@ -41,7 +41,8 @@ std::shared_ptr<rt::Sprite> makeAdvertPanel(double width, double height, const s
   auto title = label("Advertisement", 36, width, 0xFFFFFF);
   title->setY(height * 0.2);
   panel->addChild(title);
-  auto detail = label(network + " \xC2\xB7 " + unit + " \xC2\xB7 " + location, 20, width, 0xB8C7D9);
+  const std::string dot = " \xC2\xB7 ";
+  auto detail = label(network + dot + unit + (location.empty() ? "" : dot + location), 20, width, 0xB8C7D9);
   detail->setY(height * 0.2 + 56);
   panel->addChild(detail);
   std::vector<std::string> buttons = video ? std::vector<std::string>{"Watch to end", "Skip", "Fail"}
