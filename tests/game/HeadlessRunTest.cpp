@@ -177,8 +177,9 @@ TEST_F(HeadlessRun, TheMakersServerHearsTheStartBeforeTheLaunchAndTheLoadAfterIt
 TEST_F(HeadlessRun, TheStoreBuildShowsTheSimulatedAdvertWhichPausesTheGameAndClosesByItself) {
   std::string log = run(420, "--descriptor app/skyrend-adverts.xml --screenshot 150:" + path("advert.png"));
   EXPECT_TRUE(inOrder(log, {"Google Context", "show advertisement:gameLoad", "[sim] admob interstitial shown at",
-                            "sending pause command to game", "sending resume commmand to game",
-                            "[sim] admob interstitial closed: completed"}));
+                            "sending pause command to game", "notice mvwGamePausing",
+                            "sending resume commmand to game", "[sim] admob interstitial closed: completed",
+                            "notice mvwGameResumed"}));
   EXPECT_EQ(count(log, "[sim] admob interstitial shown at"), 1) << log;
   EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
   EXPECT_GT(fs::file_size(path("advert.png")), 1000u);
