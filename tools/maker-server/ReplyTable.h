@@ -6,6 +6,8 @@
 //     "headers": {"Content-Type": "application/json"}, "body": "{\"weights\":[]}", "delayMs": 0}]
 //
 // "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional.
+// Without an entry of their own, GET /api/network and /api/getRewardedAdOrder get default
+// replies: the default network for every advert, and the built-in rewarded-video order.
 #include <map>
 #include <optional>
 #include <string>
