@@ -4,7 +4,7 @@
 #include "mvgamewrapper/MVGameWrapper.h"
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/TestHarness.h"
-#include "placeholders/advertising/AdNetworks.h"
+#include "mvgamewrapper/adservices/InterstitialAdapters.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "mvgamewrapper/gameservices/LootsieService.h"
 #include "mvgamewrapper/overlays/OverlayManager.h"

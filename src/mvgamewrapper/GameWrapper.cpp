@@ -289,7 +289,9 @@ void GameWrapper::writeConfigFlags(rt::ClassDef& api) {
 }
 
 void GameWrapper::notifyGame(const std::string& notice) {
-  if (apiProxy_) apiProxy_->notifyGame(notice);
+  if (!apiProxy_) return;
+  rt::log("notice " + notice);
+  apiProxy_->notifyGame(notice);
 }
 
 void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> context) {
@@ -298,7 +300,7 @@ void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> context) {
   std::string name = PlatformType::platformToString(context_->platform);
   apiProxy_->apiClass().setStatic("platform", name);
   log("Platform sent to game: " + name, 0);
-  apiProxy_->notifyGame("mvSetPlatform");
+  notifyGame("mvSetPlatform");
 }
 
 void GameWrapper::shutdownGame() {

@@ -15,6 +15,7 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/adservices/InterstitialAdManager.h"
 #include "mvgamewrapper/gameservices/AmazonGameCircleService.h"
 #include "mvgamewrapper/gameservices/GameServicesManager.h"
 #include "mvgamewrapper/gameservices/GooglePlayGameService.h"

@@ -48,6 +48,11 @@ void RatePrompt::incrementEventCount() {
   if (auto* ctx = component().context()) ctx->call("incrementEventCount");
 }
 
+bool RatePrompt::conditionsMet() {
+  auto* ctx = component().context();
+  return ctx && ctx->call("conditionsMet").toBool();
+}
+
 PlatformComponent& LocalNotifications::component() {
   static PlatformComponent c(rt::platform::kLocalNotifications);
   return c;

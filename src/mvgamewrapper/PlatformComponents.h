@@ -32,6 +32,8 @@ struct RatePrompt {
                     int daysUntilPrompt, int eventsUntilPrompt, int launchesUntilPrompt, int daysUntilReminder);
   // Counts one event toward the prompt.
   static void incrementEventCount();
+  // Whether the counted events meet the prompt's conditions; false without the component.
+  static bool conditionsMet();
 };
 
 struct LocalNotifications {

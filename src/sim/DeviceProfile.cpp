@@ -37,6 +37,10 @@ DeviceProfile DeviceProfile::fromJson(const json& d) {
                                                              : ScriptedAnswer::answer(rt::Value::fromJson(answer.at("value")));
     }
   }
+  if (d.contains("adNetworks")) p.ads = ads::AdsProfile::fromJson(d["adNetworks"]);
+  if (d.contains("advertisingId")) {
+    p.advertisingId = d["advertisingId"].is_null() ? std::nullopt : std::optional(d["advertisingId"].get<std::string>());
+  }
   if (d.contains("extensions")) p.extensions = d["extensions"].get<std::set<std::string>>();
   return p;
 }

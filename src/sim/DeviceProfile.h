@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "rt/value/Value.h"
+#include "sim/ads/AdsProfile.h"
 
 namespace sim {
 
@@ -47,6 +48,10 @@ struct DeviceProfile {
   bool audioEnhancement = false;
   // Calls answered as scripted, by extension id and call: {"value": any JSON} or {"throw": text}.
   std::map<std::string, std::map<std::string, ScriptedAnswer>> scripted;
+  // What each ad network's SDK does ("adNetworks").
+  ads::AdsProfile ads;
+  // The advertising identifier: an id, "limited", or unset for none.
+  std::optional<std::string> advertisingId = "38400000-8cf0-11bd-b23e-10b96e40000d";
   // The extension ids with a native side; unset: every simulated one.
   std::optional<std::set<std::string>> extensions;
 

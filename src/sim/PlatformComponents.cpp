@@ -97,6 +97,10 @@ std::unique_ptr<rt::NativeSide> ratePrompt(bool supported) {
             state->eventsUntilPrompt = a.size() > 7 ? a[7].toInt() : 0;
             return Value();
           })
+      .on("conditionsMet",
+          [state](const Args&) {
+            return Value(state->eventsUntilPrompt > 0 && state->count >= state->eventsUntilPrompt);
+          })
       .on("incrementEventCount", [state, raw](const Args&) {
         ++state->count;
         if (!state->shown && state->eventsUntilPrompt > 0 && state->count >= state->eventsUntilPrompt) {

@@ -52,6 +52,7 @@ void installSimulatedDevice(DeviceProfile profile) {
   for (auto& spec : platformComponents(d.profile)) sides.push_back(std::move(spec));
   for (auto& spec : serviceExtensions()) sides.push_back(std::move(spec));
   for (auto& spec : gameServiceSides()) sides.push_back(std::move(spec));
+  for (auto& spec : adSdks(d.profile)) sides.push_back(std::move(spec));
   for (auto& spec : sides) {
     if (!d.profile.offers(spec.extensionId)) continue;
     rt::registerNativeExtension(spec.extensionId, [type = spec.contextType, make = spec.make](const std::string& asked) {

@@ -21,6 +21,8 @@ std::vector<SideSpec> platformComponents(const DeviceProfile& profile);
 // Analytics and sharing (ServiceExtensions.cpp).
 std::vector<SideSpec> serviceExtensions();
 std::vector<SideSpec> gameServiceSides();  // GameServiceSides.cpp
+// One side per ad network whose SDK the profile has present, and the advertising id (ads/AdSdks.cpp).
+std::vector<SideSpec> adSdks(const DeviceProfile& profile);
 // The resume event of a scheduled notification (PlatformComponents.cpp).
 bool postNotificationResume(int id);
 

@@ -121,7 +121,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
   const Case cases[] = {
       {"the packaged descriptor",
        "",
-       {"immediateStartup()", "Starting DSO with context:desktop", "Desktop Context", "InterstitialAdManager()",
+       {"immediateStartup()", "Starting DSO with context:desktop", "Desktop Context", "Intersitial Ad Manager Created",
         "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager", "Single.", "Game Wrapper Created.",
         "Fully Initialized.", "Loading game:game", "GameWrapper::onSplashComplete::", "begin loading 'game'",
         "command mvGameReady com.morvane.skyrend"}},
@@ -129,9 +129,8 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
       {"with advert keys",
        "<text xml:lang=\"mco\"></text><text xml:lang=\"vun\">v</text><text xml:lang=\"hua\"></text>"
        "<text xml:lang=\"mbr\"></text><text xml:lang=\"adm\">a</text><text xml:lang=\"pmp\"></text>",
-       {"immediateStartup()", "Desktop Context", "Ad network stand-in: mopub", "Ad network stand-in: admob",
-        "Ad network stand-in: mediabrix", "Ad network stand-in: huale", "Ad network stand-in: vungle",
-        "Ad network stand-in: mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
+       {"immediateStartup()", "Desktop Context", "Created Ad Provider:admob", "Ad network stand-in: mediabrix",
+        "Created Ad Provider:huale", "Created Ad Provider:vungle", "Created Ad Provider:mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
       // Without `dbg` the host log, the console log with its level and the game's commands still
       // reach the log; only the fixed start-up lines go to the device log.
       {"without dbg",
@@ -148,7 +147,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
     std::string log = run(200, "--descriptor " + descriptor);
     EXPECT_TRUE(inOrder(log, c.lines));
     if (c.settings.empty()) {
-      EXPECT_EQ(count(log, "Ad network stand-in: "), 0) << log;
+      EXPECT_EQ(count(log, "Ad network stand-in: ") + count(log, "Created Ad Provider:"), 0) << log;
     }
   }
 }
@@ -298,6 +297,19 @@ TEST_F(HeadlessRun, TheTerminalShowsEachHostLineOnceAndTheLogFileKeepsItsCopies)
     // Lines only the device log has still show.
     EXPECT_NE(std::find(copies.begin(), copies.end(), "immediateStartup()"), copies.end());
   }
+}
+
+TEST_F(HeadlessRun, TheStoreBuildShowsTheSimulatedAdvertWhichPausesTheGameAndClosesByItself) {
+  std::string log = run(420, "--descriptor app/skyrend-adverts.xml --screenshot 150:" + path("advert.png"));
+  EXPECT_TRUE(inOrder(log, {"Google Context", "show advertisement:gameLoad", "[sim] admob interstitial shown at",
+                            "sending pause command to game", "notice mvwGamePausing",
+                            "sending resume commmand to game", "[sim] admob interstitial closed: completed",
+                            "notice mvwGameResumed"}));
+  // Shown once: the simulated SDK's own line, and its copy in the device log.
+  EXPECT_EQ(count(log, "\n[sim] admob interstitial shown at"), 1) << log;
+  EXPECT_EQ(count(log, "[device] [sim] admob interstitial shown at"), 1) << log;
+  EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+  EXPECT_GT(fs::file_size(path("advert.png")), 1000u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "mvgamewrapper/HostFixture.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/AdManagers.h"
+#include "support/RecordingInterstitialManager.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "rt/display/Stage.h"
 #include "rt/module/Loader.h"
@@ -36,7 +37,7 @@ class ChannelTest : public morvane::test::HostFixture {
     context->skipSplash = true;
     wrapper = std::make_shared<mw::GameWrapper>(harness->stage(), context, nullptr);
     wrapper->log = [this](const std::string& text, int level) { console.push_back({text, level}); };
-    ad::AdManagerSlots::interstitial = interstitial = std::make_shared<ad::InterstitialAdManager>();
+    ad::AdManagerSlots::interstitial = interstitial = std::make_shared<morvane::test::RecordingInterstitialManager>();
     ad::AdManagerSlots::reward = reward = std::make_shared<ad::RewardAdManager>();
     // Every command as the wrapper's host callback passes it on, via a bound Signaller callback.
     wrapper->signaller.bind([this](const std::string& c) { signalled.push_back(c); });
@@ -79,7 +80,7 @@ class ChannelTest : public morvane::test::HostFixture {
 
   std::shared_ptr<mw::AppContext> context;
   std::shared_ptr<mw::GameWrapper> wrapper;
-  std::shared_ptr<ad::InterstitialAdManager> interstitial;
+  std::shared_ptr<morvane::test::RecordingInterstitialManager> interstitial;
   std::shared_ptr<ad::RewardAdManager> reward;
   std::vector<std::string> signalled, commandLines;
   std::vector<std::pair<std::string, int>> console;
@@ -153,8 +154,8 @@ TEST_F(ChannelTest, EveryCommandReachesTheWrapperAndEverySignallerCallbackBefore
   // The wrapper's own actions happened inside the sends.
   EXPECT_EQ(countLogged("Log From API:hello"), 1u);
   EXPECT_TRUE(consoleHas("Stat Received, Name:kills value:3 statType:min", 0));
-  EXPECT_NE(std::find(interstitial->recorder.asked.begin(), interstitial->recorder.asked.end(), "showAd gameEndScreen"),
-            interstitial->recorder.asked.end());
+  EXPECT_NE(std::find(interstitial->asked.begin(), interstitial->asked.end(), "showAd gameEndScreen"),
+            interstitial->asked.end());
   EXPECT_EQ(reward->recorder.asked, (std::vector<std::string>{"RewardAdManager()", "pause", "resume"}));
   auto events = heard();
   EXPECT_NE(std::find(events.begin(), events.end(), "event mvwGamePausing"), events.end());

@@ -11,6 +11,7 @@
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/gameservices/IGameServicesAPI.h"
 #include "placeholders/advertising/AdManagers.h"
+#include "support/RecordingInterstitialManager.h"
 #include "placeholders/playerservices/Services.h"
 
 namespace mw = morvane::mvgamewrapper;
@@ -42,7 +43,7 @@ class GameWrapperServicesTest : public morvane::test::HostFixture {
  protected:
   void SetUp() override {
     HostFixture::SetUp();
-    ad::AdManagerSlots::interstitial = interstitial = std::make_shared<ad::InterstitialAdManager>();
+    ad::AdManagerSlots::interstitial = interstitial = std::make_shared<morvane::test::RecordingInterstitialManager>();
   }
   void TearDown() override {
     wrapper.reset();
@@ -56,7 +57,7 @@ class GameWrapperServicesTest : public morvane::test::HostFixture {
   }
 
   std::shared_ptr<NotingGameServices> services = std::make_shared<NotingGameServices>();
-  std::shared_ptr<ad::InterstitialAdManager> interstitial;
+  std::shared_ptr<morvane::test::RecordingInterstitialManager> interstitial;
   std::shared_ptr<mw::GameWrapper> wrapper;
 };
 
@@ -89,7 +90,7 @@ TEST_F(GameWrapperServicesTest, OnTheDesktopAdvertsScoresAndAchievementsShowThei
     EXPECT_EQ(overlayCalls(), std::vector<std::string>{"checkOverlaysWithGameLocation message"}) << c.operation;
   }
   EXPECT_TRUE(services->heard.empty());
-  EXPECT_EQ(interstitial->recorder.asked, std::vector<std::string>{"InterstitialAdManager()"});
+  EXPECT_TRUE(interstitial->asked.empty());
 }
 
 TEST_F(GameWrapperServicesTest, ElsewhereTheGameServicesAnswerWithTheCleanedAchievementId) {
@@ -103,7 +104,7 @@ TEST_F(GameWrapperServicesTest, ElsewhereTheGameServicesAnswerWithTheCleanedAchi
   EXPECT_EQ(services->heard, (std::vector<std::string>{"displayScoreboard board", "hideScoreboard",
                                                        "submitScore board 12.5 x", "displayAchievements",
                                                        "grantAchievement firstflight"}));
-  EXPECT_EQ(interstitial->recorder.asked.back(), "showAd gameEndScreen");
+  EXPECT_EQ(interstitial->asked.back(), "showAd gameEndScreen");
   EXPECT_TRUE(w.callMethod("hasAchievement", {"owned"}).toBool());
   EXPECT_EQ(w.callMethod("getGameServicesName", {}).toString(), "Noting");
   EXPECT_FALSE(mw::GameConfig::get("testingMessage"));
@@ -130,11 +131,11 @@ TEST_F(GameWrapperServicesTest, GameStatesFanOutInTheirOrder) {
       {"playing", {"receiveGameState playing"}, {"receiveGameState playing"}},
   };
   for (const auto& c : cases) {
-    interstitial->recorder.asked.clear();
+    interstitial->asked.clear();
     services->heard.clear();
     logged.clear();
     w.reportGameState(c.state);
-    EXPECT_EQ(interstitial->recorder.asked, c.interstitial) << c.state;
+    EXPECT_EQ(interstitial->asked, c.interstitial) << c.state;
     EXPECT_EQ(services->heard, c.services) << c.state;
     std::size_t from = 0;
     for (std::string line : {std::string("Game state is:") + c.state, std::string("Checking Quicklaunch Manager"),

@@ -20,6 +20,7 @@
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "extensions/DeviceSharedObject.h"
+#include "support/RecordingInterstitialManager.h"
 #include "placeholders/playerservices/Services.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
@@ -102,7 +103,7 @@ TEST_F(StartupTest, DesktopRunStartsInOrderAndLoadsTheGameAfterTheSplash) {
   start(kDesktop + setting("dbg", "logcat"), 6000);
   expectInOrder({"Orientation:landscape", "Checking if we should create Google Analytic Tracking", "immediateStartup()",
                  "Starting DSO with context:desktop", "parvi:unkn***", "Desktop Context",
-                 "InterstitialAdManager()", "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager",
+                 "Intersitial Ad Manager Created", "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager",
                  "Single.", "Game Wrapper Created.", "Fully Initialized.", "Loading game:game",
                  "GameWrapper::onSplashComplete::", "begin loading 'game'", "API created successfully."});
   // Statistic 36 comes before statistic 1, and 8 after the module load.
@@ -118,8 +119,8 @@ TEST_F(StartupTest, DesktopRunStartsInOrderAndLoadsTheGameAfterTheSplash) {
 
 TEST_F(StartupTest, AdNetworkKeysMakeTheirAdaptersInTheFixedOrder) {
   start(setting("mco", "") + setting("adm", "x") + setting("vun", "y") + setting("ctx", "amazon"));
-  expectInOrder({"Amazon Context", "Ad network stand-in: admob", "Ad network stand-in: vungle",
-                 "Ad network stand-in: mobilecore", "delayedStartup"});
+  expectInOrder({"Amazon Context", "Created Ad Provider:admob", "Created Ad Provider:vungle",
+                 "Created Ad Provider:mobilecore", "delayedStartup"});
 }
 
 TEST_F(StartupTest, WithoutDbgOnlyTheFixedStartupLinesReachTheDeviceLog) {
@@ -894,9 +895,11 @@ TEST_F(StartupTest, CombinedAdvertAtMostOnceIn45SecondsAndTheMainMenuAdvertComes
             setting("var", "showAdOnMainMenu,true"),
         1500);
   step(2);
-  auto& interstitial = dynamic_cast<ad::InterstitialAdManager&>(*ad::AdManagerSlots::interstitial);
+  auto recording = std::make_shared<morvane::test::RecordingInterstitialManager>();
+  ad::AdManagerSlots::interstitial = recording;
+  auto& interstitial = *recording;
   auto combined = [&] {
-    return std::count(interstitial.recorder.asked.begin(), interstitial.recorder.asked.end(),
+    return std::count(interstitial.asked.begin(), interstitial.asked.end(),
                       "showAd synced with internall 300x250");
   };
   game().call("send", {"showAd", 0.0, 0.0});
@@ -908,10 +911,10 @@ TEST_F(StartupTest, CombinedAdvertAtMostOnceIn45SecondsAndTheMainMenuAdvertComes
   EXPECT_EQ(combined(), 2);
   auto& retention = ps::recorderOf<ps::RetentionManager>().asked;
   std::size_t retentionBefore = retention.size();
-  std::size_t adsBefore = interstitial.recorder.asked.size();
+  std::size_t adsBefore = interstitial.asked.size();
   controller().gameWrapper->reportGameState("main_menu");
-  ASSERT_GT(interstitial.recorder.asked.size(), adsBefore);
-  EXPECT_EQ(interstitial.recorder.asked[adsBefore], "showAd main_menu_auto_ad");
+  ASSERT_GT(interstitial.asked.size(), adsBefore);
+  EXPECT_EQ(interstitial.asked[adsBefore], "showAd main_menu_auto_ad");
   EXPECT_EQ(retention.size(), retentionBefore + 1);
   expectInOrder({"show advertisement:main_menu_auto_ad", "Checking Quicklaunch Manager", "End of receive game state."});
 }

@@ -43,6 +43,15 @@ ReplyTable ReplyTable::fromJsonText(const std::string& text) {
 std::optional<ScriptedReply> ReplyTable::find(const std::string& method, const std::string& path) const {
   for (const auto& reply : replies_)
     if (reply.matches(method, path)) return reply;
+  // The two advertising feeds answer even without a table entry, as the maker's server does.
+  static const std::vector<ScriptedReply> feeds = {
+      {"/api/network", "GET", 200, {{"Content-Type", "application/json"}},
+       R"({"network":"admob","defaultNetworkWeights":[{"network":"default","weight":1}]})", 0},
+      {"/api/getRewardedAdOrder", "GET", 200, {{"Content-Type", "application/json"}},
+       R"(["mediabrix","hyprmx","supersonic","inmobi","adcolony","testRewardVideoAd"])", 0},
+  };
+  for (const auto& reply : feeds)
+    if (reply.matches(method, path)) return reply;
   return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 // "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional;
 // "drop": true closes the connection without a reply.
 // "gzip": true sends the body gzip-compressed with "Content-Encoding: gzip".
+// Without an entry of their own, GET /api/network and /api/getRewardedAdOrder get default
+// replies: the default network for every advert, and the built-in rewarded-video order.
 #include <map>
 #include <optional>
 #include <string>

@@ -17,8 +17,10 @@ class IInterstitialAdManager {
   // The game reported "game_end".
   virtual void gameEnd() = 0;
   virtual void includeAdProvider(std::shared_ptr<AdNetworkBase> adProvider) = 0;
-  // The adapter last asked cannot show an advert.
-  virtual void showBackupAd() = 0;
+  // `caller` cannot show an advert.
+  virtual void showBackupAd(const AdNetworkBase& caller) = 0;
+  // `caller`'s SDK reports its advert on screen.
+  virtual void adPresented(const AdNetworkBase& caller) { (void)caller; }
 };
 
 }  // namespace morvane::advertising

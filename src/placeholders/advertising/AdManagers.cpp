@@ -4,21 +4,9 @@
 
 namespace morvane::advertising {
 
-InterstitialAdManager::InterstitialAdManager(std::string kind) {
-  mvgamewrapper::textDebug(kind + " stand-in: no network weights, no adverts");
-  recorder.record(kind + "()");
+InterstitialAdManagerBrennik::InterstitialAdManagerBrennik() {
+  mvgamewrapper::textDebug("InterstitialAdManagerBrennik stand-in: no adverts");
 }
-void InterstitialAdManager::showAd(const std::string& location, bool) { recorder.record("showAd " + location); }
-void InterstitialAdManager::receiveGameState(const std::string& state) {
-  recorder.record("receiveGameState " + state);
-  for (auto& adapter : adapters_) adapter->receiveGameState(state);
-}
-void InterstitialAdManager::gameEnd() { recorder.record("gameEnd"); }
-void InterstitialAdManager::includeAdProvider(std::shared_ptr<AdNetworkBase> adapter) {
-  recorder.record("includeAdProvider " + adapter->networkName);
-  adapters_.push_back(std::move(adapter));
-}
-void InterstitialAdManager::showBackupAd() { recorder.record("showBackupAd"); }
 
 RewardAdManager::RewardAdManager(std::string kind) { recorder.record(kind + "()"); }
 bool RewardAdManager::isRewardedVideoAvailable(const std::string& type, const std::string&, const std::string&,
@@ -54,7 +42,7 @@ RewardAdManagerBrennik::RewardAdManagerBrennik() : RewardAdManager("RewardAdMana
 void RewardAdManagerBrennik::reportGameState(const std::string& state) { recorder.record("reportGameState " + state); }
 
 std::shared_ptr<IInterstitialAdManager> makeInterstitialAdManagerBrennik() {
-  return std::make_shared<InterstitialAdManager>("InterstitialAdManagerBrennik");
+  return std::make_shared<InterstitialAdManagerBrennik>();
 }
 std::shared_ptr<IRewardAdManager> makeRewardAdManagerBrennik() {
   return std::make_shared<RewardAdManagerBrennik>();

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the interstitial and rewarded-video managers: they record each call and show
-// nothing.
+// Stand-ins for the rewarded-video manager and the mediation-mode pair: they record each call
+// and show nothing.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,21 +13,19 @@ namespace morvane::advertising {
 
 using playerservices::Recorder;
 
-// Stand-in managers: `kind` names the real manager they stand for in their log lines.
-class InterstitialAdManager : public IInterstitialAdManager {
+// The mediation-mode interstitial manager: takes no request and ignores every registration.
+class InterstitialAdManagerBrennik : public IInterstitialAdManager {
  public:
-  explicit InterstitialAdManager(std::string kind = "InterstitialAdManager");
-  void showAd(const std::string& location, bool force) override;
-  void receiveGameState(const std::string& state) override;
-  void gameEnd() override;
-  void includeAdProvider(std::shared_ptr<AdNetworkBase> adapter) override;
-  void showBackupAd() override;
-  Recorder recorder;
-
- private:
-  std::vector<std::shared_ptr<AdNetworkBase>> adapters_;
+  InterstitialAdManagerBrennik();
+  void showAd(const std::string&, bool) override {}
+  void receiveGameState(const std::string&) override {}
+  void gameEnd() override {}
+  void includeAdProvider(std::shared_ptr<AdNetworkBase>) override {}
+  void showBackupAd(const AdNetworkBase&) override {}
 };
 
+// A stand-in that records each call and shows nothing; `kind` names the real manager in its
+// log lines.
 class RewardAdManager : public IRewardAdManager {
  public:
   explicit RewardAdManager(std::string kind = "RewardAdManager");

@@ -1,7 +1,7 @@
 #pragma once
-// The ad-network adapters the start-up makes, one per setting key. Each stand-in takes its
-// network name and registers with its manager(s); with no manager to register with it throws,
-// as the real adapters do.
+// Stand-ins for the MediaBrix and HyprMX adapters: they take their network name and register
+// with the rewarded-video manager (HyprMX never does before its advertising id); with no
+// manager to register with they throw, as the real adapters do.
 #include <memory>
 #include <string>
 
@@ -11,34 +11,12 @@ namespace morvane::advertising {
 
 class StandInAdNetwork : public AdNetworkBase {
  public:
-  enum Registers { Interstitial = 1, Reward = 2, Both = 3, Neither = 0 };
   explicit StandInAdNetwork(std::string name);
 };
 
-// One factory per adapter class, by the class's name.
-std::shared_ptr<AdNetworkBase> MoPubPostitialAd();
-std::shared_ptr<AdNetworkBase> AdMobAd();
 // Registers in its constructor; init() names and starts it.
 std::shared_ptr<AdNetworkBase> MediaBrixAd();
 void initMediaBrixAd(AdNetworkBase& adapter);
-std::shared_ptr<AdNetworkBase> AdColonyAd();
 std::shared_ptr<AdNetworkBase> HyprMX();
-std::shared_ptr<AdNetworkBase> SupersonicAd();
-std::shared_ptr<AdNetworkBase> AppSponsorAd();
-std::shared_ptr<AdNetworkBase> AppNextAd();
-std::shared_ptr<AdNetworkBase> LoopMeAd();
-std::shared_ptr<AdNetworkBase> TestRewardVideoAd();
-std::shared_ptr<AdNetworkBase> HualeAd();
-// The Huale SDK's own more-games page; the stand-in has no SDK and throws, as an inactive SDK does.
-void showHualeMoreGames();
-std::shared_ptr<AdNetworkBase> XplodeAd();
-std::shared_ptr<AdNetworkBase> AdBudizAd();
-std::shared_ptr<AdNetworkBase> FuseBoxAd();
-std::shared_ptr<AdNetworkBase> GameHouseAd();
-std::shared_ptr<AdNetworkBase> VungleAd();
-std::shared_ptr<AdNetworkBase> ApplovinAd();
-std::shared_ptr<AdNetworkBase> ChartBoostAd();
-std::shared_ptr<AdNetworkBase> HeyzapAd();
-std::shared_ptr<AdNetworkBase> MobileCoreAd();
 
 }  // namespace morvane::advertising

@@ -10,6 +10,8 @@ namespace morvane::playerservices {
 struct RetentionManager {
   RetentionManager();
   static void receiveGameState(const std::string& state);
+  // Whether it put up the e-mail sign-up instead of an advert: the stand-in never does.
+  static bool showEmailSignUpAd();
 };
 
 struct QuickLaunchManager {

@@ -13,7 +13,8 @@ inline constexpr const char* kNotificationResumed = "notificationResumed";
 
 // The rate prompt. Calls: "isSupported"() -> bool; "setup"(appId, title, message, rateLabel,
 // laterLabel, neverLabel, daysUntilPrompt, eventsUntilPrompt, launchesUntilPrompt,
-// daysUntilReminder); "incrementEventCount"() -> the count. Status event kRatePromptShown when
+// daysUntilReminder); "incrementEventCount"() -> the count; "conditionsMet"() -> bool, whether
+// the counted events have reached the set-up's conditions. Status event kRatePromptShown when
 // the prompt appears.
 inline constexpr const char* kRatePrompt = "skyrend.platform.rateprompt";
 inline constexpr const char* kRatePromptShown = "ratePromptShown";

@@ -77,7 +77,8 @@ class RecordingInterstitials : public advertising::IInterstitialAdManager {
   void receiveGameState(const std::string&) override {}
   void gameEnd() override {}
   void includeAdProvider(std::shared_ptr<advertising::AdNetworkBase>) override {}
-  void showBackupAd() override {}
+  void showBackupAd(const advertising::AdNetworkBase&) override {}
+  void adPresented(const advertising::AdNetworkBase&) override {}
 };
 
 class GameServicesTest : public rt::test::StorageFixture {

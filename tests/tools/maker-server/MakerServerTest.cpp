@@ -124,6 +124,16 @@ TEST(MakerServer, WhatTheTableLeavesTheDefaultServicesAnswer) {
   EXPECT_EQ(fetch(base + "/gone").status, 0);
 }
 
+TEST(MakerServer, TheAdvertisingFeedsHaveDefaultRepliesThatTheTableOverrides) {
+  MakerServer plain(ReplyTable::fromJsonText("[]"));
+  plain.start();
+  EXPECT_EQ(fetch(plain.baseUrl() + "/api/network?c=googleplay").status, 200);
+  EXPECT_EQ(nlohmann::json::parse(fetch(plain.baseUrl() + "/api/getRewardedAdOrder").body).size(), 6u);
+  MakerServer scripted(ReplyTable::fromJsonText(kReplies));
+  scripted.start();
+  EXPECT_EQ(fetch(scripted.baseUrl() + "/api/network").body, R"({"weights":[1]})");
+}
+
 TEST(MakerServer, MalformedTablesAreRejectedWithTheEntry) {
   for (const char* text : {"not json", "{}", R"([{"status": 200}])", R"([{"path": "/a", "status": "x"}])"})
     EXPECT_THROW(ReplyTable::fromJsonText(text), std::invalid_argument) << text;
