@@ -24,7 +24,7 @@ std::shared_ptr<FlyingObject> CREATE_PLANE(GameRoot& g, std::string_view lnk, do
 // The sprite: the drawing without its markers, invasion stripes shown when asked. Boss sprites
 // are cached for the run by link id, scale and stripes.
 std::shared_ptr<rt::BitmapData> PLANE_PRE_RENDER(GameRoot& g, std::string_view lnk, double scale, bool stripes = false);
-// The editor's spec sheet of an aircraft, flattened to one bitmap fill.
+// The editor's data sheet of an aircraft, flattened to one bitmap fill.
 std::shared_ptr<rt::DisplayObjectContainer> GET_PLANE_SHEET(GameRoot& g, std::string_view lnk);
 
 }  // namespace skyrend

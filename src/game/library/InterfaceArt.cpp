@@ -285,7 +285,7 @@ Clip planepicInfo() {
   return clip;
 }
 
-// The editor's spec sheet: four bars, each with its bar BAR (49 units at 100%) and text PROC.
+// The editor's data sheet: four bars, each with its bar BAR (49 units at 100%) and text PROC.
 Clip planeSheet() {
   auto clip = newClip();
   paintPanel(clip->graphics(), 219, 130, PanelStyle::Label);
