@@ -13,7 +13,7 @@ void MOVE_BACKGROUND(GameRoot& g, rt::DisplayObjectContainer& layer, double fact
   auto point = layer.getProperty("POINT").as<rt::DisplayObject>();
   if (!point) return;
   double step, centreX, centreY, offset;
-  if (auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get())) {
+  if (auto* player = g.PLAYER.get()) {
     if (std::isnan(player->TURBOVAR)) player->TURBOVAR = 0;
     double speed = std::isnan(player->MAXSPEED) ? 0 : player->MAXSPEED;
     step = (speed + player->TURBOVAR / 110) * factor;

@@ -292,7 +292,7 @@ void SHAKE_SCREEN_DO(GameRoot& g) {
 }
 
 void SHAKE_LITTLE(GameRoot& g) {
-  auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get());
+  auto* player = g.PLAYER.get();
   if (g.DO_SHAKE_LITTLE && player) {
     double full = player->MAXSPEED * g.PLANE_MAXSPEED * 2;
     g.SHAKE_CNT = full > 0 ? std::floor(player->TURBOVAR * 80 / full) : 0;

@@ -31,7 +31,7 @@ rt::Point lastPlayerPoint(const GameRoot& g) {
   return g.PLAYER ? positionOf(*g.PLAYER) : rt::Point{g.PLAYER_LAST_X, g.PLAYER_LAST_Y};
 }
 
-FlyingObject* playerOf(GameRoot& g) { return dynamic_cast<FlyingObject*>(g.PLAYER.get()); }
+FlyingObject* playerOf(GameRoot& g) { return g.PLAYER.get(); }
 
 // The object is destroyed: it leaves its list and stays hidden on the world layer.
 void removeDestroyed(GameRoot& g, FlyingObject& object, int i) {

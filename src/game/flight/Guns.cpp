@@ -166,7 +166,7 @@ void FIRE_ROCKET(GameRoot& g, FlyingObject& plane) {
 }
 
 void PLAYA_FIRE_ROCKET(GameRoot& g) {
-  if (auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get())) FIRE_ROCKET(g, *player);
+  if (auto* player = g.PLAYER.get()) FIRE_ROCKET(g, *player);
 }
 
 void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on) {
@@ -177,13 +177,16 @@ void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on) {
 
 namespace {
 
-bool keysAct(GameRoot& g) { return g.PLAYER && !g.EDITOR_MODE; }
+// The key event, when the keys steer a player now (never in the editor).
+rt::KeyboardEvent* steeringKey(GameRoot& g, rt::Event& event) {
+  return g.PLAYER && !g.EDITOR_MODE ? dynamic_cast<rt::KeyboardEvent*>(&event) : nullptr;
+}
 
 void steerKeyDown(void* context, rt::Event& event) {
   GameRoot& g = *static_cast<GameRoot*>(context);
-  auto* key = dynamic_cast<rt::KeyboardEvent*>(&event);
-  auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get());
-  if (!key || !player || !keysAct(g)) return;
+  rt::KeyboardEvent* key = steeringKey(g, event);
+  if (!key) return;
+  FlyingObject* player = g.PLAYER.get();
   switch (key->keyCode) {
     case 37:
     case 65:
@@ -221,9 +224,9 @@ void steerKeyDown(void* context, rt::Event& event) {
 
 void steerKeyUp(void* context, rt::Event& event) {
   GameRoot& g = *static_cast<GameRoot*>(context);
-  auto* key = dynamic_cast<rt::KeyboardEvent*>(&event);
-  auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get());
-  if (!key || !player || !keysAct(g)) return;
+  rt::KeyboardEvent* key = steeringKey(g, event);
+  if (!key) return;
+  FlyingObject* player = g.PLAYER.get();
   switch (key->keyCode) {
     case 37:
     case 65:

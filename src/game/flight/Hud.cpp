@@ -36,8 +36,6 @@ std::shared_ptr<rt::Bitmap> bitmapOf(const std::shared_ptr<rt::BitmapData>& pict
   return bitmap;
 }
 
-FlyingObject* playerOf(GameRoot& g) { return dynamic_cast<FlyingObject*>(g.PLAYER.get()); }
-
 void leadDotFrame(void* context, rt::Event& e) {
   if (auto* dot = dynamic_cast<LeadDot*>(e.currentTarget())) POSITION_CROSSHAIR(*static_cast<GameRoot*>(context), *dot);
 }
@@ -100,7 +98,7 @@ void openStoryMessageOrBanner(GameRoot& g, bool withCinematics) {
 }
 
 void buildRocketButton(GameRoot& g) {
-  FlyingObject* player = playerOf(g);
+  FlyingObject* player = g.PLAYER.get();
   if (!player || g.EDITOR_MODE || player->ROCKETS.empty()) return;
   auto button = std::make_shared<rt::Sprite>();
   if (g.ROCKET_MC_BITMAPDATA) button->addChild(bitmapOf(g.ROCKET_MC_BITMAPDATA, true));
@@ -170,7 +168,7 @@ void CREATE_CROSSHAIR_DOT(GameRoot& g, double x, double y, double d) {
 }
 
 void POSITION_CROSSHAIR(GameRoot& g, LeadDot& dot) {
-  FlyingObject* player = playerOf(g);
+  FlyingObject* player = g.PLAYER.get();
   if (!g.GAMEPLAY || !player) return;
   double turn = player->TURNSTEP, top = player->MAXTURNSPEED;
   if (std::floor(turn) == std::floor(top) || turn == -top) return;
@@ -181,7 +179,7 @@ void POSITION_CROSSHAIR(GameRoot& g, LeadDot& dot) {
 }
 
 void CREATE_LIFE_HUD(GameRoot& g) {
-  FlyingObject* player = playerOf(g);
+  FlyingObject* player = g.PLAYER.get();
   if (!player || !g.HUD) return;
   removeAndClear(g.LIFE_HUD);
   // A plane built stronger than its table (a towing pair flown in a test flight) shows full health.
@@ -203,7 +201,7 @@ void REDRAW_GAME(GameRoot& g) {
   rt::SoundMixer::stopAll();
   REMOVE_SOUNDS(g);
   if (g.CONTAINER) BACKGROUND_MUSICI(g);
-  if (FlyingObject* player = playerOf(g)) SET_DEFAULT_FIRING(g, *player, false);
+  if (FlyingObject* player = g.PLAYER.get()) SET_DEFAULT_FIRING(g, *player, false);
   SET_stageWidthHeight(g);
   g.STORY = "";
   g.GAMEPLAY = true;
@@ -228,7 +226,7 @@ void REDRAW_GAME(GameRoot& g) {
     CREATE_HUD(g);
   }
   CREATE_TABLET_CONTROL(g);
-  if (FlyingObject* player = playerOf(g)) SET_TURBO(g, *player);
+  if (FlyingObject* player = g.PLAYER.get()) SET_TURBO(g, *player);
   if (g.PAUSE) {
     PAUSE_GAME(g);
     PAUSE_GAME(g);

@@ -55,7 +55,7 @@ void SET_INDICATOR_OBJ(GameRoot& g, FlyingObject& plane) {
     g.INDICATOR_OBJECT = rt::Value();
     return;
   }
-  auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get());
+  auto* player = g.PLAYER.get();
   if ((player && plane.ALIGNMENT == player->ALIGNMENT) || !(plane.DISTANCE > 0) || g.NO_INDICATOR) return;
   rt::Point at = onStage(plane);
   double w = g.STAGEWIDTH, h = g.STAGEHEIGHT;

@@ -103,7 +103,7 @@ void movePickups(GameRoot& g) {
 }
 
 void shake(GameRoot& g) {
-  if (auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get())) {
+  if (auto* player = g.PLAYER.get()) {
     double limit = 0.8 * player->MAXTURNSPEED;
     if ((player->TURNAMOUNT > limit || player->TURNAMOUNT < -limit) && g.SHAKE_CNT < 60) g.SHAKE_CNT += 2;
     SHAKE_LITTLE(g);
@@ -143,7 +143,7 @@ void shopFrame(GameRoot& g) {
     for (std::size_t i = 0; i < g.ALLPLANES->size(); ++i)
       if (FlyingObject* plane = planeAt(g.ALLPLANES, i)) AIRPLANE_SOUNDS(g, *plane);
   }
-  if (auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get())) AIRPLANE_SOUNDS(g, *player);
+  if (auto* player = g.PLAYER.get()) AIRPLANE_SOUNDS(g, *player);
   walk(g.BULLETS, [&](const rt::Value& e, int) {
     if (auto* rocket = bulletAt(e); rocket && rocket->ROCKET) SET_ENGINE_SOUND(g, *rocket, "rocket2.wav");
   });

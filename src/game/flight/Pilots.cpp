@@ -104,7 +104,7 @@ void SET_TARGET(GameRoot& g, FlyingObject& plane, bool cone) {
   FlightStats& stats = flightStats();
   ++stats.setTargetCalls;
   const field::Text enemySide = std::string(plane.ALIGNMENT == "ALLIE" ? "AXIS" : "ALLIE");
-  auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get());
+  auto* player = g.PLAYER.get();
   bool prefer = false;
   bool allBombers = !(player && player->TYPE == "F" && player->ALIGNMENT != plane.ALIGNMENT);
   const rt::ListData* planes = g.ALLPLANES ? g.ALLPLANES.get() : nullptr;

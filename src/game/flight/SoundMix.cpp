@@ -163,7 +163,7 @@ void PLAY_SOUNDS(GameRoot& g) {
     mix.started.push_back(mix.requests[i].second);
   }
   SOUND_SHAKE(g);
-  if (auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get())) SOUND_TURBO(g, *player);
+  if (auto* player = g.PLAYER.get()) SOUND_TURBO(g, *player);
 }
 
 void SOUND_TURBO(GameRoot& g, FlyingObject& plane) {

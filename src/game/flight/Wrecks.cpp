@@ -165,7 +165,7 @@ void PARACHUTE_OPEN(GameRoot& g, const rt::Value& entry, int index) {
   auto chute = kept.as<Parachute>();
   if (!chute) return;
   chute->COUNT += 1;
-  auto* player = dynamic_cast<FlyingObject*>(g.PLAYER.get());
+  auto* player = g.PLAYER.get();
   if (!player) return;
   rt::List next = MOVE_INTO_DIRECTION(g, *chute, -player->MAXSPEED * g.BACKGROUND_SPEED);
   chute->setX((*next)[0].toNumber());
