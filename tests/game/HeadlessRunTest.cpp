@@ -21,6 +21,7 @@
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/store/TempDirectory.h"
 #include "support/RunLog.h"
+#include "support/Screenshot.h"
 
 namespace skyrend {
 namespace {
@@ -301,7 +302,12 @@ TEST_F(HeadlessRun, TheStoreBuildShowsTheSimulatedAdvertWhichPausesTheGameAndClo
   EXPECT_EQ(count(log, "\n[sim] admob interstitial shown at"), 1) << log;
   EXPECT_EQ(count(log, "[device] [sim] admob interstitial shown at"), 1) << log;
   EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
-  EXPECT_GT(fs::file_size(path("advert.png")), 1000u);
+  // What the player sees meanwhile: the advert's panel over the whole stage, its Close button
+  // under its texts.
+  testsupport::Shot advert(path("advert.png"));
+  ASSERT_TRUE(advert.loaded());
+  EXPECT_GT(advert.share(0, 0, 1, 0.2, 0x14202e), 0.95) << "no advert panel";
+  EXPECT_GT(advert.share(0.43, 0.66, 0.57, 0.72, 0xe8a33d), 0.5) << "no Close button";
 }
 
 }  // namespace

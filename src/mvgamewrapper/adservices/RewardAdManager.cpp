@@ -1,17 +1,15 @@
 #include "mvgamewrapper/adservices/RewardAdManager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "apis/ApiTransport.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/AppController.h"
-#include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/MVGameWrapper.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
-#include "rt/display/Stage.h"
 #include "rt/display/MovieClip.h"
+#include "rt/display/Stage.h"
 #include "rt/log/Log.h"
 #include "rt/module/ClassRegistry.h"
 #include "rt/time/Timeout.h"
