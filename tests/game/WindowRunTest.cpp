@@ -118,9 +118,9 @@ class WindowRun : public ::testing::Test {
 
 TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
   HostProcess host(server_.display(), dir_.path());
-  ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
   std::string log = host.log();
-  EXPECT_LT(log.find("GameWrapper::onSplashComplete::"), log.find("API log:title screen")) << log;
+  EXPECT_LT(log.find("GameWrapper::onSplashComplete::"), log.find("API log:screen title")) << log;
 
   // Where YES stands: the question panel centred on the 1024 x 600 stage, YES at (23, 125) in it.
   auto panel = generateMCByString("ARE_YOU_SURE_LNK");
@@ -144,7 +144,7 @@ TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
 
 TEST_F(WindowRun, TheConsolesBackButtonQuitsWhenTheGameLeavesBackToTheHost) {
   HostProcess host(server_.display(), dir_.path());
-  ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
   // "Simulate Back Button" is the first button of the row under the console's log.
   ASSERT_TRUE(xdotool("Test console", "mousemove --window %1 60 620 click 1"));
   EXPECT_EQ(host.waitForExit(30), 0) << host.log();
@@ -183,7 +183,7 @@ TEST_F(WindowRun, NoFrameFromTheWindowsOpeningToTheTitleIsWhite) {
   double whitest = 0;
   bool title = false;
   for (int i = 0; i < 1200 && !title; ++i) {
-    title = host.log().find("API log:title screen") != std::string::npos;
+    title = host.log().find("API log:screen title") != std::string::npos;
     std::optional<testsupport::XwdImage> shown;
     if (auto dump = server_.output("xwd -silent -name Skyrend")) shown = testsupport::parseXwd(*dump);
     if (!shown) {
