@@ -222,17 +222,18 @@ std::shared_ptr<rt::BitmapData> deskWood() {
   return c.finish();
 }
 
-// The studio's logo for the credits: a round badge with the studio's name.
+// The studio's logo for the credits: a round badge with the studio's name, above 40 clear
+// pixels that the credits lay the studio's address into.
 std::shared_ptr<rt::BitmapData> studioLogo() {
   auto clip = newClip();
   rt::Graphics& g = clip->graphics();
-  fillRect(g, 0, 0, 240, 120, 0, 0.0);
+  fillRect(g, 0, 0, 240, 160, 0, 0.0);
   fillCircle(g, 60, 60, 52, 0xC9B27C);
   fillCircle(g, 60, 60, 44, 0x1C1C1C);
   fillPolygon(g, starPolygon(60, 60, 38, 15, 5), 0xC9B27C);
   addText(*clip, "TEXT1", "SKYREND\nSTUDIO", 118, 30, 122, 64,
           {.size = 22, .colour = 0xFFFFFF, .bold = true, .multiline = true});
-  return renderPicture(*clip, 240, 120);
+  return renderPicture(*clip, 240, 160);
 }
 
 // The credits' thanks to free software: a page of code in the studio's colours beside the words.
