@@ -103,6 +103,9 @@ void TITLE_SCREEN(GameRoot& g) {
   SET_stageWidthHeight(g);
   ensureLayer(g, g.CONTAINER);
   ensureLayer(g, g.CONTAINER2);
+  // A screen between two titles may have made CONTAINER anew above the title's second layer.
+  if (g.CONTAINER2->parent() == &g && g.getChildIndex(g.CONTAINER2.get()) < g.getChildIndex(g.CONTAINER.get()))
+    SET_ON_TOP(*g.CONTAINER2);
   LOAD_GAME(g);
   g.KEEP_MUSIC = false;
   if (g.MUTE_SOUND.truthy() && !g.SOUND_STAY_MUTED) MUTE_GAME(g);

@@ -7,6 +7,7 @@
 #include "game/campaign/TitleScreen.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
+#include "rt/display/Sprite.h"
 #include "rt/media/Sound.h"
 #include "rt/media/SoundMixer.h"
 #include "rt/store/SharedObject.h"
@@ -163,6 +164,21 @@ TEST_F(TitleScreen, AResizeWithTheMenuOpenRebuildsTheBareTitleWithItsMusicRestar
   // One resize handler: a second resize builds one title.
   resize(1024, 600);
   EXPECT_EQ(std::count(host->calls.begin(), host->calls.end(), "mvLog screen title"), 3);
+}
+
+// A screen that made CONTAINER anew while the title's second layer stayed: the menu still
+// opens above the title.
+TEST_F(TitleScreen, TheMenuLayerStaysAboveTheTitleLayer) {
+  TITLE_SCREEN(*g);
+  OBJECTMAN_REMOVE(g->CONTAINER);
+  g->CONTAINER = std::make_shared<rt::Sprite>();
+  g->addChild(g->CONTAINER);
+  TITLE_SCREEN(*g);
+  EXPECT_GT(g->getChildIndex(g->CONTAINER2.get()), g->getChildIndex(g->CONTAINER.get()));
+  click(512, 300);
+  step(40);
+  ASSERT_EQ(g->CONTAINER2->numChildren(), 1);
+  EXPECT_EQ(g->CONTAINER2->getChildAt(0)->x(), 0);
 }
 
 TEST_F(TitleScreen, LeavingForGoodRemovesBothLayersTheResizeHandlerAndTheSlides) {
