@@ -35,11 +35,6 @@ constexpr const char* kMenuName = "TITLE_MENU";
 
 void menuSound(GameRoot& g, const char* name) { GELUID(g, name, 0, 0, 1); }
 
-// The picture the pre-render pass made, or the drawing itself before that pass has run.
-std::shared_ptr<rt::BitmapData> roundButtonPicture(const field::Picture& rendered, const char* drawing) {
-  return rendered ? rendered : createBitmapDataFromClip(drawing);
-}
-
 std::shared_ptr<rt::Sprite> roundButton(const std::shared_ptr<rt::BitmapData>& picture, double x, double y) {
   auto button = std::make_shared<rt::Sprite>();
   button->addChild(std::make_shared<rt::Bitmap>(picture, rt::PixelSnapping::Auto, true));
@@ -120,14 +115,14 @@ void TITLE_MENU(GameRoot& g, rt::Event&) {
     y += 0.75 * b;
   }
 
-  auto back = roundButton(roundButtonPicture(g.BACK_BUTTON_BMP, "BACKBUTTON"), 10, 10);
+  auto back = roundButton(g.BACK_BUTTON_BMP, 10, 10);
   back->setName("TITLE_BACK_BUTTON");
   OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::MOUSE_DOWN, rt::Handler(&backPressed, &g));
   OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::ROLL_OVER, rt::Handler(&backOver, &g));
   OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::ROLL_OUT, rt::Handler(&backOut, &g));
   panel->addChild(back);
-  auto mutePicture = roundButtonPicture(g.MUTE_BUTTON_BMP, "MUTEBUTTON");
-  auto mute = roundButton(mutePicture, 20 + mutePicture->width(), 10);
+  auto mute = roundButton(g.MUTE_BUTTON_BMP, 10, 10);
+  mute->setX(20 + mute->width());
   mute->setName("TITLE_MUTE_BUTTON");
   mute->setAlpha(g.MUTE_SOUND.truthy() ? 0.5 : 1);
   OBJECTMAN_ADDLISTENER(*mute, rt::MouseEvent::MOUSE_DOWN, rt::Handler(&mutePressed, &g));

@@ -1,12 +1,14 @@
 #pragma once
-// A game set up for real (tables, catalogue, the Back key) and connected to a recording host,
-// with the studio splash taken off again: the tests open the title's screens themselves.
+// A game set up for real (tables, catalogue, the Back key, the round buttons' pictures) and
+// connected to a recording host, with the studio splash taken off again: the tests open the
+// title's screens themselves.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../GameFixture.h"
+#include "game/Routines.h"
 #include "game/assets/ObjectManager.h"
 #include "game/campaign/StudioSplash.h"
 #include "mvgameapi/ApiState.h"
@@ -43,6 +45,7 @@ class FrontGame : public GameFixture {
     step();  // the first frame connects
     step();  // the set-up step, which starts the splash
     OBJECTMAN_REMOVE(g->getChildByName(kSplashName));
+    PRE_RENDER1(*g);  // the round buttons' pictures
     host->calls.clear();
   }
 
