@@ -10,6 +10,7 @@
 #include "rt/value/Value.h"
 
 namespace rt {
+class Bitmap;
 class BitmapData;
 class DisplayObject;
 class DisplayObjectContainer;
@@ -42,6 +43,20 @@ void TITLE_EXIT_GAME(GameRoot& g);
 // Roll-over and roll-out of every round back button.
 void BACKBUTTON_ROO(GameRoot& g, rt::Event& event);
 void BACKBUTTON_ROU(GameRoot& g, rt::Event& event);
+// Roll-over and roll-out of the round mute buttons; out of a muted one it stays half seen.
+void MUTEBUTTON_ROO(GameRoot& g, rt::Event& event);
+void MUTEBUTTON_ROU(GameRoot& g, rt::Event& event);
+// The camouflage menu background as one picture; 0 means the stage's width or height.
+std::shared_ptr<rt::BitmapData> TITLE_BACKGROUND(GameRoot& g, double width = 0, double height = 0,
+                                                 bool withAircraft = false);
+// The title picture filling the stage, its right edge on the stage's.
+std::shared_ptr<rt::Bitmap> TITLE_MAIN_BACKGROUND(GameRoot& g);
+// The press handler of a title panel's back button: slides its panel out and removes it.
+void TITLE_BACK(GameRoot& g, rt::Event& event);
+// Leaves the title for good: both layers go, with the resize handler and every slide.
+void CLOSE_TITLE(GameRoot& g);
+// The level editor's slot grid, over the title menu.
+void TITLE_EDITOR(GameRoot& g);
 
 // --- Campaign driver and its steps ---
 
@@ -110,6 +125,10 @@ void PICKUP_OPEN_BUY_POWERUPS_SCREEN(GameRoot& g);
 void BOSS_DRAW_TOWCABLE(GameRoot& g, FlyingObject& glider);
 // The towed glider's control, called every frame before it moves; nothing yet.
 void BOSS_TOWED(GameRoot& g, FlyingObject& glider);
+
+// --- Flight, later: the title menus' bullet holes ---
+// Shoots four bullet holes into the panel, one every third frame.
+void BULLET_HOLES(GameRoot& g, rt::DisplayObjectContainer& panel);
 
 // --- Flight, later: random pickups ---
 // Scatters the level's random pickups; nothing yet.

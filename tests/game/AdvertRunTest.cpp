@@ -191,7 +191,7 @@ TEST_F(AdvertRun, DeadSlowFailingOrMalformedFeedsLeaveTheGameRunning) {
     EXPECT_GE(count(log, "\n[sim] admob interstitial shown at"), 1) << log;
     EXPECT_EQ(count(log, "\n[sim] admob interstitial shown at"), count(log, " interstitial shown at") / 2)
         << "every advert on the default network (each line also reaches the device log)\n" << log;
-    EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+    EXPECT_EQ(count(log, "API log:screen title"), 1) << log;
     EXPECT_TRUE(fs::exists(path("last.png"))) << "the last frame came";
   }
 }

@@ -14,8 +14,8 @@
 namespace skyrend {
 namespace {
 
-// Frames from the set-up step to the title: the pre-render pass takes 85.
-constexpr int kToTitle = 90;
+// Frames from the set-up step to the title: the studio splash takes 200, the pre-render pass 85.
+constexpr int kToTitle = 290;
 
 using morvane::mvgameapi::MVGameAPI;
 
@@ -68,7 +68,7 @@ TEST_F(Boot, SetUpRunsOnceOnTheFrameAfterBootWhicheverSideIsReadyFirst) {
     EXPECT_FALSE(g->bShowAdGameLoad);
     step(kToTitle);
     EXPECT_EQ(calls("showAdvertisement gameLoad"), 1);
-    EXPECT_TRUE(harness().findByText("SKYREND"));
+    EXPECT_TRUE(harness().findByText("TAP TO START"));
   }
 }
 
@@ -97,7 +97,9 @@ TEST_F(Boot, SetUpResetsTheCampaignUntilTheTitleLoadsTheSave) {
   EXPECT_EQ(g->PLANE_INGAME_SCALE, 11);
   EXPECT_EQ(g->PLANE_UNLOCK_SCALE, 5);
   EXPECT_EQ(g->BACKS->size(), 20u);
-  // Three picture packages, and the 80 background pairs the pass's first frame has appended.
+  // Three picture packages, and the 80 background pairs the pass's first frame has appended
+  // once the studio splash has ended.
+  step(201);
   ASSERT_EQ(g->PRE_RENDER_PACKAGES->size(), 83u);
   for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(g->PRE_RENDER_PACKAGES->at(i).isFn()) << i;
   EXPECT_EQ(g->PRE_RENDER_PACKAGES->at(3).toString(), "clouds1.png,DAWN");
@@ -249,7 +251,7 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
     if (c.screen != Editor) {
       EXPECT_TRUE(g->CONTAINER) << c.screen;
     }
-    EXPECT_EQ(bool(harness().findByText("SKYREND")), c.screen == Title) << c.screen;
+    EXPECT_EQ(bool(harness().findByText("TAP TO START")), c.screen == Title) << c.screen;
     EXPECT_EQ(g->CURRENT_LEVEL, "_EDITOR4") << c.screen;
     EXPECT_EQ(g->EDITOR_MODE, c.screen == Editor) << c.screen;
     EXPECT_EQ(g->RETURN_TO_EDITOR, c.screen == Editor) << c.screen;

@@ -1,5 +1,5 @@
 // The host executable run headless with the game module: the handshake, the one "gameLoad"
-// advert, the title stand-in, the Back key's exit question answered YES, the multi-game picker
+// advert, the title, the Back key's exit question answered YES, the multi-game picker
 // starting the game, and the statistics the host sends to the maker's server.
 #include <algorithm>
 #include <array>
@@ -74,9 +74,9 @@ TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {
   std::string log = run(600, "--screenshot 600:" + path("title.png"));
   EXPECT_EQ(count(log, "command mvGameReady com.morvane.skyrend"), 1) << log;
   EXPECT_EQ(count(log, "[host] show advertisement:gameLoad"), 1) << log;
-  EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+  EXPECT_EQ(count(log, "API log:screen title"), 1) << log;
   // What the title shows and a blank, white or half-drawn frame does not: the dusk sky, dark
-  // blue above and warm below, the white title word across the middle, the aircraft's roundels.
+  // blue above and warm below, the logo's white word across the middle, the aircraft's roundels.
   rt::SurfaceRef shot = rt::loadPngSurface(path("title.png"));
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot.width(), 1024);
@@ -93,12 +93,17 @@ TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {
   };
   auto white = [](std::array<int, 3> c) { return c[0] > 230 && c[1] > 230 && c[2] > 230; };
   auto roundelRed = [](std::array<int, 3> c) { return c[0] > 170 && c[1] < 80 && c[2] < 80; };
-  auto [skyR, skyG, skyB] = pixel(512, 4);
-  EXPECT_TRUE(skyB > skyR + 20 && skyR + skyG + skyB < 300) << "no dark blue sky at the top: " << skyR << "," << skyG << "," << skyB;
+  // The fire drifts over the sky: the top rows on average.
+  std::array<int, 3> sky{};
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 1024; ++x)
+      for (int c = 0; c < 3; ++c) sky[c] += pixel(x, y)[c];
+  auto [skyR, skyG, skyB] = std::array<int, 3>{sky[0] / 30720, sky[1] / 30720, sky[2] / 30720};
+  EXPECT_TRUE(skyB > skyR + 12 && skyR + skyG + skyB < 300) << "no dark blue sky at the top: " << skyR << "," << skyG << "," << skyB;
   auto [lowR, lowG, lowB] = pixel(512, 590);
   EXPECT_GT(lowR, lowB + 30) << "no warm haze at the bottom: " << lowR << "," << lowG << "," << lowB;
   EXPECT_EQ(countIn(0, 0, 1024, 100, white), 0) << "white above the title";
-  EXPECT_GT(countIn(340, 270, 690, 335, white), 2000) << "no title word";
+  EXPECT_GT(countIn(300, 330, 720, 390, white), 2000) << "no title word";
   EXPECT_GT(countIn(0, 0, 1024, 600, roundelRed), 40) << "no roundels";
 }
 
@@ -168,7 +173,7 @@ TEST_F(HeadlessRun, InMultiModeThePickerShowsAndItsGameButtonStartsTheGame) {
   ASSERT_FALSE(multi.empty());
   // The game's button stands at the top of the picker's first page.
   std::ofstream(path("input.txt")) << "160 pointer down 512 181\n161 pointer up 512 181\n";
-  std::string log = run(400, "--descriptor " + multi + " --screenshot 150:" + path("picker.png") + " --input " +
+  std::string log = run(700, "--descriptor " + multi + " --screenshot 150:" + path("picker.png") + " --input " +
                                  path("input.txt"));
   EXPECT_NE(log.find("Loading the picker module."), std::string::npos) << log;
   EXPECT_NE(log.find("child name: btn_loadgame_game"), std::string::npos) << log;
@@ -178,7 +183,7 @@ TEST_F(HeadlessRun, InMultiModeThePickerShowsAndItsGameButtonStartsTheGame) {
   int r = (button >> 16) & 0xFF, g = (button >> 8) & 0xFF, b = button & 0xFF;
   EXPECT_TRUE(g > r + 40 && g > b + 40) << "not the picker's green game button: " << std::hex << button;
   EXPECT_LT(log.find("child name: btn_loadgame_game"), log.find("command mvGameReady com.morvane.skyrend")) << log;
-  EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+  EXPECT_EQ(count(log, "API log:screen title"), 1) << log;
 }
 
 TEST_F(HeadlessRun, InMultiModeTheBackKeyAsksTheGameAndYesBringsBackAPickerThatStartsItAgain) {
@@ -186,14 +191,15 @@ TEST_F(HeadlessRun, InMultiModeTheBackKeyAsksTheGameAndYesBringsBackAPickerThatS
   ASSERT_FALSE(multi.empty());
   auto [x, y] = exitYesButton();
   std::ofstream script(path("input.txt"));
-  for (int start : {160, 480})
+  // Each game reaches its title (the studio splash and the pre-render pass) before the Back key.
+  for (int start : {160, 680})
     script << start << " pointer down 512 181\n" << start + 1 << " pointer up 512 181\n"
-           << start + 240 << " key down 16777238\n" << start + 240 << " key up 16777238\n"
-           << start + 270 << " pointer down " << x << " " << y << "\n" << start + 271 << " pointer up " << x << " " << y << "\n";
+           << start + 440 << " key down 16777238\n" << start + 440 << " key up 16777238\n"
+           << start + 470 << " pointer down " << x << " " << y << "\n" << start + 471 << " pointer up " << x << " " << y << "\n";
   script.close();
-  std::string log = run(800, "--descriptor " + multi + " --screenshot 470:" + path("picker-again.png") + " --input " +
+  std::string log = run(1200, "--descriptor " + multi + " --screenshot 670:" + path("picker-again.png") + " --input " +
                                  path("input.txt"));
-  EXPECT_EQ(count(log, "API log:title screen"), 2) << log;
+  EXPECT_EQ(count(log, "API log:screen title"), 2) << log;
   EXPECT_EQ(count(log, "command mvRequestQuitGame com.morvane.skyrend"), 2) << log;
   EXPECT_EQ(count(log, "application exit"), 0) << log;
   // The question's layer left with the game: the picker's plain background shows where it stood.
@@ -293,7 +299,7 @@ TEST_F(HeadlessRun, TheTerminalShowsEachHostLineOnceAndTheLogFileKeepsItsCopies)
 }
 
 TEST_F(HeadlessRun, TheStoreBuildShowsTheSimulatedAdvertWhichPausesTheGameAndClosesByItself) {
-  std::string log = run(420, "--descriptor app/skyrend-adverts.xml --screenshot 150:" + path("advert.png"));
+  std::string log = run(700, "--descriptor app/skyrend-adverts.xml --screenshot 150:" + path("advert.png"));
   EXPECT_TRUE(inOrder(log, {"Google Context", "show advertisement:gameLoad", "[sim] admob interstitial shown at",
                             "sending pause command to game", "notice mvwGamePausing",
                             "sending resume commmand to game", "[sim] admob interstitial closed: completed",
@@ -301,7 +307,7 @@ TEST_F(HeadlessRun, TheStoreBuildShowsTheSimulatedAdvertWhichPausesTheGameAndClo
   // Shown once: the simulated SDK's own line, and its copy in the device log.
   EXPECT_EQ(count(log, "\n[sim] admob interstitial shown at"), 1) << log;
   EXPECT_EQ(count(log, "[device] [sim] admob interstitial shown at"), 1) << log;
-  EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+  EXPECT_EQ(count(log, "API log:screen title"), 1) << log;
   // What the player sees meanwhile: the advert's panel over the whole stage, its Close button
   // under its texts.
   testsupport::Shot advert(path("advert.png"));

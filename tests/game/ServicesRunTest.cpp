@@ -127,7 +127,7 @@ TEST_F(ServicesRun, AFailingStoreServerGoesOfflineOnceAndTheGameStillLoads) {
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(count(log, "[host] DSO is offline.  Dumping values."), 1) << log;
     EXPECT_EQ(count(log, "command mvGameReady com.morvane.skyrend"), 1) << log;
-    EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+    EXPECT_EQ(count(log, "API log:screen title"), 1) << log;
     EXPECT_TRUE(rt::loadPngSurface(path("shot.png")));
   }
 }

@@ -3,7 +3,8 @@
 // frame on the way, Escape asks "EXIT GAME?" and YES quits; the test console's back button,
 // which this game does not handle, quits the host; the daily files' progress screen's skip
 // button starts the picker at once; the store build's start advert waits for its Close button,
-// which brings back the game and its title.
+// which brings back the game and its title; the title's menu answers the pointer and opens the
+// credits.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,9 +120,9 @@ class WindowRun : public ::testing::Test {
 
 TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
   HostProcess host(server_.display(), dir_.path());
-  ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
   std::string log = host.log();
-  EXPECT_LT(log.find("GameWrapper::onSplashComplete::"), log.find("API log:title screen")) << log;
+  EXPECT_LT(log.find("GameWrapper::onSplashComplete::"), log.find("API log:screen title")) << log;
 
   // Where YES stands: the question panel centred on the 1024 x 600 stage, YES at (23, 125) in it.
   auto panel = generateMCByString("ARE_YOU_SURE_LNK");
@@ -145,7 +146,7 @@ TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
 
 TEST_F(WindowRun, TheConsolesBackButtonQuitsWhenTheGameLeavesBackToTheHost) {
   HostProcess host(server_.display(), dir_.path());
-  ASSERT_TRUE(host.waitForLog("API log:title screen", 120)) << host.log();
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
   // "Simulate Back Button" is the first button of the row under the console's log.
   ASSERT_TRUE(xdotool("Test console", "mousemove --window %1 60 620 click 1"));
   EXPECT_EQ(host.waitForExit(30), 0) << host.log();
@@ -184,7 +185,7 @@ TEST_F(WindowRun, NoFrameFromTheWindowsOpeningToTheTitleIsWhite) {
   double whitest = 0;
   bool title = false;
   for (int i = 0; i < 1200 && !title; ++i) {
-    title = host.log().find("API log:title screen") != std::string::npos;
+    title = host.log().find("API log:screen title") != std::string::npos;
     std::optional<testsupport::XwdImage> shown;
     if (auto dump = server_.output("xwd -silent -name Skyrend")) shown = testsupport::parseXwd(*dump);
     if (!shown) {
@@ -215,7 +216,41 @@ TEST_F(WindowRun, TheStoreBuildsStartAdvertClosesByItsButtonBackToTheTitle) {
   }
   ASSERT_TRUE(closed) << host.log();
   EXPECT_TRUE(host.waitForLog("notice mvwGameResumed", 10)) << host.log();
-  EXPECT_TRUE(host.waitForLog("API log:title screen", 60)) << host.log();
+  EXPECT_TRUE(host.waitForLog("API log:screen title", 60)) << host.log();
+}
+
+// A click on the title slides its menu in; the pointer over CREDITS tints that entry blue, and
+// a click on it opens the black credits screen.
+TEST_F(WindowRun, TheTitlesMenuAnswersThePointerAndOpensTheCredits) {
+  HostProcess host(server_.display(), dir_.path());
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
+  auto shown = [&] {
+    std::optional<testsupport::XwdImage> image;
+    if (auto dump = server_.output("xwd -silent -name Skyrend")) image = testsupport::parseXwd(*dump);
+    return image;
+  };
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 512 300 click 1"));
+  ASSERT_TRUE(host.waitForLog("API log:screen menu", 20)) << host.log();
+  // CREDITS, the fourth entry: 75 px high, 56.25 px below the one before, from 178.125.
+  const int credits = int(178.125 + 3 * 56.25 + 37.5);
+  std::uint32_t beam = 0;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    ::usleep(500 * 1000);
+    xdotool("Skyrend", "mousemove --window %1 512 " + std::to_string(credits - 1) + " mousemove --window %1 512 " +
+                           std::to_string(credits));
+    if (auto image = shown(); image && image->width >= 1024) beam = image->at(150, credits);
+    if ((beam & 0xFF) > ((beam >> 16) & 0xFF) + 25) break;
+  }
+  EXPECT_GT(int(beam & 0xFF), int((beam >> 16) & 0xFF) + 25) << "no blue hover tint: " << std::hex << beam;
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 512 " + std::to_string(credits) + " click 1"));
+  ASSERT_TRUE(host.waitForLog("API log:screen credits", 20)) << host.log();
+  ::usleep(1000 * 1000);
+  auto image = shown();
+  ASSERT_TRUE(image && image->width >= 1024);
+  int dark = 0;
+  for (int y = 100; y < 300; y += 10)
+    for (int x = 0; x < 600; x += 10) dark += (image->at(x, y) & 0xFFFFFF) < 0x202020 ? 1 : 0;
+  EXPECT_GT(dark, 1000) << "the credits' black ground is not up";
 }
 
 }  // namespace

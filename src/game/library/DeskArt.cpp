@@ -1,6 +1,7 @@
 // Campaign, desk and title drawings: date cards, mission ends, the flipbook, the medal case,
 // the statistics and balloon-battle pages, the photo frame, the record player, the fan, the
 // studio splash, the menu background layers and the hangar's light and tower shadow.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -346,9 +347,11 @@ Clip menuCamouflage() {
   NoiseSource noise(1940);
   for (int i = 0; i < 40; ++i) {
     const double x = noise.unit() * 800, y = noise.unit() * 600;
-    fillPolygon(g, rotated(ellipsePolygon(x, y, 60 + noise.unit() * 90, 30 + noise.unit() * 50, 9), x, y,
-                           noise.unit() * 180),
-                (i % 2) ? 0x2B3326 : 0x5A5A3A);
+    Polygon blob = rotated(ellipsePolygon(x, y, 60 + noise.unit() * 90, 30 + noise.unit() * 50, 9), x, y,
+                           noise.unit() * 180);
+    // Kept inside the 800 x 600 sheet: screens stretch the drawing by its bounds.
+    for (rt::Point& p : blob) p = {std::clamp(p.x, 0.0, 800.0), std::clamp(p.y, 0.0, 600.0)};
+    fillPolygon(g, blob, (i % 2) ? 0x2B3326 : 0x5A5A3A);
   }
   return clip;
 }

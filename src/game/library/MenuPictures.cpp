@@ -222,17 +222,31 @@ std::shared_ptr<rt::BitmapData> deskWood() {
   return c.finish();
 }
 
-// The studio's logo for the credits: a round badge with the studio's name.
+// The studio's logo for the credits: a round badge with the studio's name, above 40 clear
+// pixels that the credits lay the studio's address into.
 std::shared_ptr<rt::BitmapData> studioLogo() {
   auto clip = newClip();
   rt::Graphics& g = clip->graphics();
-  fillRect(g, 0, 0, 240, 120, 0, 0.0);
+  fillRect(g, 0, 0, 240, 160, 0, 0.0);
   fillCircle(g, 60, 60, 52, 0xC9B27C);
   fillCircle(g, 60, 60, 44, 0x1C1C1C);
   fillPolygon(g, starPolygon(60, 60, 38, 15, 5), 0xC9B27C);
   addText(*clip, "TEXT1", "SKYREND\nSTUDIO", 118, 30, 122, 64,
           {.size = 22, .colour = 0xFFFFFF, .bold = true, .multiline = true});
-  return renderPicture(*clip, 240, 120);
+  return renderPicture(*clip, 240, 160);
+}
+
+// The credits' thanks to free software: a page of code in the studio's colours beside the words.
+std::shared_ptr<rt::BitmapData> thanksLogo() {
+  auto clip = newClip();
+  rt::Graphics& g = clip->graphics();
+  fillRect(g, 0, 0, 240, 100, 0, 0.0);
+  fillRoundRect(g, 20, 20, 70, 60, 8, 0xC9B27C);
+  fillRoundRect(g, 26, 26, 58, 48, 5, 0x1C1C1C);
+  for (int i = 0; i < 4; ++i) fillRect(g, 32 + (i % 2) * 8, 34 + i * 10, 36 - (i % 2) * 14, 4, 0xC9B27C, 0.9);
+  addText(*clip, "TEXT1", "FREE\nSOFTWARE", 100, 22, 140, 60,
+          {.size = 20, .colour = 0xFFFFFF, .bold = true, .multiline = true});
+  return renderPicture(*clip, 240, 100);
 }
 
 std::string lower(std::string_view s) {
@@ -252,6 +266,7 @@ void addMenuPictures(Registry& r) {
   r.addPicture("editor_button.png", slotFrame);
   r.addPicture("desk.jpg", deskWood);
   r.addPicture("VRK_CREDITS_LOGO", studioLogo);
+  r.addPicture("VRK_CREDITS_THANKS_LOGO", thanksLogo);
   r.addPicture("YOU_LNK", [] { return aircraftLabel("YOU", 0x0000FF); });
   r.addPicture("CPU_LNK_GROEN", [] { return aircraftLabel("CPU", 0x009900); });
   r.addPicture("CPU_LNK_ROOD", [] { return aircraftLabel("CPU", 0xFF0000); });

@@ -292,8 +292,14 @@
   X(Any, INDICATOR)                     \
   X(Picture, MISSION_INFO_BITMAPDATA)
 
+// The title and the studio's screens: the title music's channel and the open credits.
+#define SKYREND_FRONT_FIELDS(X) \
+  X(Channel, TITLE_MUSIC)       \
+  X(Layer, VRK_CREDITS_SCREEN)
+
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_VALUE_FIELDS(X)        \
+  SKYREND_FRONT_FIELDS(X)        \
   SKYREND_FLIGHT_EFFECT_FIELDS(X) \
   SKYREND_OBJECT_FIELDS(X)       \
   SKYREND_FLIGHT_LEVEL_FIELDS(X) \

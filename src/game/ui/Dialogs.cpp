@@ -27,9 +27,11 @@ void showPauseMenu(GameRoot& g, bool visible) {
   g.PAUSE_MEN->setVisible(visible);
 }
 
+// The panels are drawn on themselves, not only in their children: emptied, they would stay
+// on screen and catch the pointer, so they go altogether.
 void emptyDialog(GameRoot& g) {
   for (auto* layer : {&g.AREYOUSURE, &g.AREYOUSURE_MENU, &g.SLIDERBOX}) {
-    if (*layer) OBJECTMAN_REMOVE_ALL(**layer);
+    OBJECTMAN_REMOVE(*layer);
     layer->reset();
   }
 }

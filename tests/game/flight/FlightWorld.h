@@ -1,7 +1,7 @@
 #pragma once
-// One game per test binary, set up for real (constants, tables, the catalogue) and, when asked,
-// through the whole pre-render pass to the title: the expensive part is shared by every test of
-// the binary. Tests that change the shared aircraft table build it again first. The log lines
+// One game per test binary, set up for real (constants, tables, the catalogue), past the studio
+// splash and, when asked, through the whole pre-render pass to the title: the expensive part is
+// shared by every test of the binary. Tests that change the shared aircraft table build it again first. The log lines
 // of the run are kept.
 #include <filesystem>
 #include <memory>
@@ -17,7 +17,9 @@ namespace skyrend {
 
 class FlightWorld : public ::testing::Test {
  protected:
-  // Frames of the pre-render pass, up to and including the title screen.
+  // Frames of the studio splash, which the set-up step opens and whose end starts the pre-render
+  // pass, and of that pass, up to and including the title screen.
+  static constexpr int kSplashFrames = 200;
   static constexpr int kPreRenderFrames = 85;
 
   static void setUpWorld(bool preRender, int width = 1024, int height = 600) {
@@ -29,6 +31,7 @@ class FlightWorld : public ::testing::Test {
     sink_ = rt::addLogSink([](std::string_view line) { log_ += std::string(line) + "\n"; });
     world_ = new GameWorld(width, height, storage_);
     GAME_SETUP(*world_->g);
+    world_->harness().step(kSplashFrames);
     if (preRender) world_->harness().step(kPreRenderFrames);
   }
   static void TearDownTestSuite() {

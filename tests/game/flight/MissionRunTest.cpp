@@ -1,4 +1,4 @@
-// The host executable run headless on a recorded script: a press on the title starts the
+// The host executable run headless on a recorded script: NEW CAMPAIGN on the title's menu starts the
 // campaign's first mission, its skip button goes on to step 3, and mission 3 is flown by touch
 // (a long left turn, then straight on) away from the transporters until they are out of range
 // and the desk of mission 3 opens. Two runs with one seed end the same way, frame for frame.
@@ -41,23 +41,24 @@ class MissionRun : public ::testing::Test {
 };
 
 TEST_F(MissionRun, MissionThreeFlownAwayOnATouchScriptEndsTheSameWayEveryRun) {
-  std::ofstream(path("script.txt")) << "# the title, then the tutorial's skip button\n"
-                                       "250 pointer down 512 300\n251 pointer up 512 300\n"
-                                       "420 pointer down 878 35\n421 pointer up 878 35\n"
+  std::ofstream(path("script.txt")) << "# the title, its menu's NEW CAMPAIGN, then the tutorial's skip button\n"
+                                       "450 pointer down 512 300\n451 pointer up 512 300\n"
+                                       "490 pointer down 512 216\n491 pointer up 512 216\n"
+                                       "660 pointer down 878 35\n661 pointer up 878 35\n"
                                        "# mission 3: a long left turn, then straight on\n"
-                                       "560 touch begin 1 60 540\n680 touch end 1 60 540\n";
+                                       "800 touch begin 1 60 540\n920 touch end 1 60 540\n";
   std::string shots[2];
   std::string logs[2];
   for (int i = 0; i < 2; ++i) {
     std::string name = "run" + std::to_string(i);
     shots[i] = path(name);
-    logs[i] = run(name, 3200,
-                  "--screenshot 400:" + shots[i] + "-mission1.png --screenshot 440:" + shots[i] +
-                      "-mission3.png --screenshot 1500:" + shots[i] + "-away.png --screenshot 3000:" + shots[i] +
+    logs[i] = run(name, 3440,
+                  "--screenshot 640:" + shots[i] + "-mission1.png --screenshot 680:" + shots[i] +
+                      "-mission3.png --screenshot 1740:" + shots[i] + "-away.png --screenshot 3240:" + shots[i] +
                       "-desk.png");
   }
   for (const std::string& log : logs) {
-    EXPECT_GE(count(log, "API log:title screen"), 1);
+    EXPECT_GE(count(log, "API log:screen title"), 1);
     EXPECT_EQ(count(log, "API log:briefing desk 3"), 1);
     EXPECT_EQ(count(log, "new Timer(2000,1) - line 124"), 0) << "never shot down: out of range is the only way left";
   }

@@ -21,7 +21,7 @@ namespace skyrend {
 inline bool runToTitle(GameWorld& world, int maxFrames = 400) {
   bool titled = false;
   int sink = rt::addLogSink([&](std::string_view line) {
-    if (line.find("title screen") != std::string_view::npos) titled = true;
+    if (line.find("screen title") != std::string_view::npos) titled = true;
   });
   GAME_SETUP(*world.g);
   for (int frame = 0; frame < maxFrames && !titled; ++frame) world.harness().step();

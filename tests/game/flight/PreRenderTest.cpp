@@ -47,7 +47,7 @@ TEST_F(PreRender, EightyThreePackagesInEightyFiveFramesThenTheTitle) {
     step();
     if (frame < 85) {
       shown.push_back(progressText());
-      titleBefore85 = titleBefore85 || log().find("title screen") != std::string::npos;
+      titleBefore85 = titleBefore85 || log().find("screen title") != std::string::npos;
     }
   }
   ASSERT_EQ(game().PRE_RENDER_PACKAGES->size(), 83u);
@@ -56,7 +56,7 @@ TEST_F(PreRender, EightyThreePackagesInEightyFiveFramesThenTheTitle) {
   EXPECT_EQ(shown[82], "PRE-RENDERING 100%");
   EXPECT_EQ(shown[83], "PRE-RENDERING 100%");
   EXPECT_FALSE(titleBefore85);
-  EXPECT_NE(log().find("title screen"), std::string::npos);
+  EXPECT_NE(log().find("screen title"), std::string::npos);
   EXPECT_FALSE(game().PRE_RENDER_SCREEN_MC);
   EXPECT_EQ(log().find("failed"), std::string::npos) << log();
   // Every picture of the packages, the tinted backgrounds of every id and time of day.
@@ -93,7 +93,7 @@ TEST_F(PreRender, AFailingPackageIsLoggedAndThePassGoesOn) {
   log().clear();
   step(85);
   EXPECT_NE(log().find("pre-render package 5 failed"), std::string::npos) << log();
-  EXPECT_NE(log().find("title screen"), std::string::npos);
+  EXPECT_NE(log().find("screen title"), std::string::npos);
 }
 
 }  // namespace

@@ -103,9 +103,10 @@ std::vector<Name> build() {
     add(std::string(marker), AssetKind::Drawing);
   // Named by the screens beside the list: the shield and rocket loops and the bursting boss
   // weapons, the desk's wood, the logo's badge, the editor's labels and notice, the credits'
-  // studio logo and the history films.
+  // two logos and the history films.
   for (std::string_view sound : {"explosion2.wav", "forcefield.wav", "rocket2.wav"}) add(std::string(sound), AssetKind::Sound);
-  for (std::string_view picture : {"desk.jpg", "YOU_LNK", "CPU_LNK_GROEN", "CPU_LNK_ROOD", "VRK_CREDITS_LOGO"})
+  for (std::string_view picture :
+       {"desk.jpg", "YOU_LNK", "CPU_LNK_GROEN", "CPU_LNK_ROOD", "VRK_CREDITS_LOGO", "VRK_CREDITS_THANKS_LOGO"})
     add(std::string(picture), AssetKind::Picture);
   for (std::string_view drawing : {"EXTENDED_VERSION_LNK", "EDITOR_UNLOCK_MORE"}) add(std::string(drawing), AssetKind::Drawing);
   for (std::string_view film : filmNames()) add(std::string(film), AssetKind::Drawing);
