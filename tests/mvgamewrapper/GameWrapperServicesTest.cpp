@@ -12,7 +12,6 @@
 #include "mvgamewrapper/gameservices/IGameServicesAPI.h"
 #include "placeholders/advertising/AdManagers.h"
 #include "support/RecordingInterstitialManager.h"
-#include "placeholders/playerservices/Services.h"
 
 namespace mw = morvane::mvgamewrapper;
 namespace ad = morvane::advertising;

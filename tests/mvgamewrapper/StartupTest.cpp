@@ -21,7 +21,6 @@
 #include "placeholders/advertising/AdManagers.h"
 #include "extensions/DeviceSharedObject.h"
 #include "support/RecordingInterstitialManager.h"
-#include "placeholders/playerservices/Services.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/event/KeyboardEvent.h"
@@ -604,6 +603,7 @@ TEST_F(StartupTest, FocusLossPausesOnceAndARetunOfFocusResumesAfter250ms) {
   advanceMs(400);
   EXPECT_EQ(heard(), 31);
   EXPECT_EQ(countLogged("TrackingManager: GameDeactivate"), 3u);
+  EXPECT_EQ(countLogged("TrackingManager: GameReactivate"), 2u) << "once per return of the focus";
 }
 
 TEST_F(StartupTest, TapToResumeShowsItsScreenUnlessTheStageIsForcedUnscaled) {
@@ -614,6 +614,7 @@ TEST_F(StartupTest, TapToResumeShowsItsScreenUnlessTheStageIsForcedUnscaled) {
   EXPECT_NE(controller().resumeOverlay()->stage(), nullptr);
   controller().activateGame();
   EXPECT_EQ(controller().resumeOverlay()->stage(), nullptr);
+  EXPECT_EQ(countLogged("TrackingManager: GameReactivate"), 1u) << "the return of the focus, not the tap";
 }
 
 TEST_F(StartupTest, TapToResumeWithNoScaleForcedResumesAfter250ms) {
@@ -909,13 +910,12 @@ TEST_F(StartupTest, CombinedAdvertAtMostOnceIn45SecondsAndTheMainMenuAdvertComes
   advanceMs(46000);
   game().call("send", {"showAd", 0.0, 0.0});
   EXPECT_EQ(combined(), 2);
-  auto& retention = ps::recorderOf<ps::RetentionManager>().asked;
-  std::size_t retentionBefore = retention.size();
+  std::size_t retentionBefore = countLogged("RetentionManager: received game state: main_menu");
   std::size_t adsBefore = interstitial.asked.size();
   controller().gameWrapper->reportGameState("main_menu");
   ASSERT_GT(interstitial.asked.size(), adsBefore);
   EXPECT_EQ(interstitial.asked[adsBefore], "showAd main_menu_auto_ad");
-  EXPECT_EQ(retention.size(), retentionBefore + 1);
+  EXPECT_EQ(countLogged("RetentionManager: received game state: main_menu"), retentionBefore + 1);
   expectInOrder({"show advertisement:main_menu_auto_ad", "Checking Quicklaunch Manager", "End of receive game state."});
 }
 

@@ -41,7 +41,8 @@ class MissionRun : public ::testing::Test {
 };
 
 TEST_F(MissionRun, MissionThreeFlownAwayOnATouchScriptEndsTheSameWayEveryRun) {
-  std::ofstream(path("script.txt")) << "# the title, then the tutorial's skip button\n"
+  std::ofstream(path("script.txt")) << "# the test message's cross, the title, then the tutorial's skip button\n"
+                                       "200 pointer down 784 178\n201 pointer up 784 178\n"
                                        "250 pointer down 512 300\n251 pointer up 512 300\n"
                                        "420 pointer down 878 35\n421 pointer up 878 35\n"
                                        "# mission 3: a long left turn, then straight on\n"
