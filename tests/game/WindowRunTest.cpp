@@ -2,7 +2,8 @@
 // driven through the X server as a user would: the splash gives way to the title with no white
 // frame on the way, Escape asks "EXIT GAME?" and YES quits; the test console's back button,
 // which this game does not handle, quits the host; the daily files' progress screen shows its
-// bar moving and its skip button starts the picker at once.
+// bar moving and its skip button starts the picker at once; the notification toggle over the
+// picker switches on each click and closes with its cross.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -220,6 +221,53 @@ TEST_F(WindowRun, TheDailyFilesShowTheirProgressMovingAndSkipStartsThePicker) {
   ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 950 560 click 1"));
   EXPECT_TRUE(host.waitForLog("Loading the picker module.", 30)) << host.log();
   EXPECT_EQ(host.log().find("[DailyUpdater] Load complete"), std::string::npos);
+}
+
+TEST_F(WindowRun, TheToggleOverThePickerSwitchesOnEachClickAndClosesWithItsCross) {
+  std::ifstream packaged("app/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"mod\">multi</text>");
+  std::ofstream(dir_.path() / "descriptor.xml") << descriptor;
+  HostProcess host(server_.display(), dir_.path(), {"--descriptor", (dir_.path() / "descriptor.xml").string()});
+  ASSERT_TRUE(host.waitForLog("notifyDynamic Showing Menu 102", 120)) << host.log();
+  // The toggle's face (its mouth) at the top right of the 1024 x 600 window, as shown now.
+  auto face = [&] {
+    auto dump = server_.output("xwd -silent -name Skyrend");
+    auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
+    std::vector<std::uint32_t> pixels;
+    if (!shown || shown->width < 1024 || shown->height < 600) return pixels;
+    for (int y = 60; y < 100; ++y)
+      for (int x = 574 + 340; x < 574 + 410; ++x) pixels.push_back(shown->at(x, y));
+    return pixels;
+  };
+  auto waitFor = [&](auto&& holds) {
+    for (int i = 0; i < 50; ++i, ::usleep(100 * 1000))
+      if (holds()) return true;
+    return false;
+  };
+  // The blue of the corner at (580, 128): dark under the toggle's 80 % black; -1 without a look.
+  auto cornerBlue = [&] {
+    auto dump = server_.output("xwd -silent -name Skyrend");
+    auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
+    return shown && shown->width >= 1024 ? int(shown->at(580, 128) & 0xFF) : -1;
+  };
+  auto panelShown = [&] { return cornerBlue() >= 0 && cornerBlue() < 0x20; };
+  // The face once the toggle is drawn, the same in two looks in a row.
+  std::vector<std::uint32_t> no;
+  ASSERT_TRUE(waitFor([&] {
+    if (!panelShown()) return false;
+    auto first = face();
+    ::usleep(200 * 1000);
+    no = face();
+    return !no.empty() && no == first;
+  }));
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 774 60 click 1"));
+  EXPECT_TRUE(waitFor([&] { auto now = face(); return !now.empty() && now != no; })) << "the first click shows Yes";
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 774 60 click 1"));
+  EXPECT_TRUE(waitFor([&] { return face() == no; })) << "the second click shows No again";
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 998 24 click 1"));
+  // Without the toggle's 80 % black the picker's blue shows in the corner.
+  EXPECT_TRUE(waitFor([&] { return cornerBlue() > 0x30; })) << "the cross leaves the toggle open";
 }
 
 // The game window read back from the X server from the moment it opens until the title comes:

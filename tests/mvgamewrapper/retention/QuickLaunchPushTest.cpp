@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "extensions/DeviceSharedObject.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/AppContext.h"
@@ -10,9 +12,12 @@
 #include "mvgamewrapper/overlays/XMLOverlay.h"
 #include "mvgamewrapper/retention/EasyPushNotificationManager.h"
 #include "mvgamewrapper/retention/QuickLaunchManager.h"
+#include "mvgamewrapper/retention/RetentionManager.h"
 #include "mvgamewrapper/urlHandlers/IURLHandler.h"
 #include "rt/app/Harness.h"
 #include "rt/display/Stage.h"
+#include "rt/app/ImageCompare.h"
+#include "rt/store/TempDirectory.h"
 #include "rt/native/ExtensionContext.h"
 #include "rt/native/GameServiceSdks.h"
 #include "rt/time/FramePump.h"
@@ -122,6 +127,66 @@ TEST_F(ReEngagementTest, TheMainMenuShowsTheSettingsButtonTopRightAndTheHintInPl
   EXPECT_EQ(button.x(), x);
   QuickLaunchManager::checkOverlaysWithGameLocation("playing");
   EXPECT_EQ(button.parent(), nullptr);
+}
+
+// The quick-launch button and hint, the newsletter button and opt-in screen, and the packaged
+// overlays not drawn elsewhere, as a player sees them over the white stage.
+TEST_F(ReEngagementTest, TheButtonsScreensAndOverlaysDrawWhereTheyStand) {
+  settings(setting("qui", "true") + setting("eml", "name,Skyrend;list,news@example.com"));
+  extensions::DeviceSharedObject::prefetch("dev-1", "pkg", "desktop");
+  for (const char* name : {"quickLaunch", "notifyFindlemere", "rewardVideoTest"}) OverlayManager::registerOverlay(name);
+  auto& retention = *RetentionManager::make();
+  auto quick = QuickLaunchManager::make();
+  for (int i = 0; i < 30 && !retention.optInScreen(); ++i) step();
+  ASSERT_NE(retention.optInScreen(), nullptr);
+  auto rgb = [&](int x, int y) {
+    const auto& shot = harness->screenshot();
+    shot.flush();
+    std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(shot.data() + y * shot.stride() + x * 4);
+    return std::array<int, 3>{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)};
+  };
+  auto blue = [](std::array<int, 3> c) { return c[2] > c[0] + 60 && c[2] > 90; };
+  // 80 % black over the white stage.
+  auto dim = [](std::array<int, 3> c) { return c[0] > 40 && c[0] < 62 && c[1] > 40 && c[1] < 62 && c[2] > 40 && c[2] < 62; };
+  auto paper = [](std::array<int, 3> c) { return c[0] > 220 && c[1] > 220 && c[2] > 200; };
+  rt::test::TempDirectory shots;
+
+  RetentionManager::receiveGameState("main_menu");
+  harness->stage().addChild(quick->settingsButton());
+  step();
+  ASSERT_TRUE(rt::writePngSurface(harness->screenshot(), (shots.path() / "buttons.png").string()));
+  EXPECT_TRUE(blue(rgb(170, 60))) << "the newsletter button's panel";
+  EXPECT_TRUE(paper(rgb(20, 90))) << "its envelope";
+  EXPECT_TRUE(blue(rgb(1024 - 60, 60))) << "the quick-launch button's panel";
+  EXPECT_TRUE(paper(rgb(1024 - 32, 12))) << "its phone screen";
+  EXPECT_FALSE(blue(rgb(512, 300)));
+
+  EXPECT_TRUE(RetentionManager::showEmailSignUpAd());
+  step();
+  ASSERT_TRUE(rt::writePngSurface(harness->screenshot(), (shots.path() / "optIn.png").string()));
+  EXPECT_TRUE(dim(rgb(100, 300))) << "80 % black around the panel";
+  EXPECT_TRUE(paper(rgb(512, 150))) << "the panel";
+  EXPECT_TRUE(blue(rgb(232 + 40, 130 + 340 - 60))) << "the sign-up button";
+  harness->press(*harness->findByName("btn_noThanks"));
+
+  struct Shown {
+    std::size_t overlay;
+    const char* location;
+    int x, y;  // a pixel of its panel
+  };
+  const Shown overlays[] = {{0, "showQuickLaunchSettingsOverlay", 580, 128}, {1, "main_menu", -1, -1}, {2, "rewardedVideoTesting", 300, 220}};
+  for (const auto& o : overlays) {
+    SCOPED_TRACE(o.location);
+    OverlayManager::checkOverlaysWithGameLocation(o.location);
+    step();
+    ASSERT_TRUE(rt::writePngSurface(harness->screenshot(), (shots.path() / (std::string(o.location) + ".png")).string()));
+    EXPECT_NE(OverlayManager::overlays()[o.overlay]->container()->stage(), nullptr);
+    if (o.x >= 0) {
+      auto [r, g, b] = rgb(o.x, o.y);
+      EXPECT_LT(r + g + b, 180) << r << "," << g << "," << b;
+    }
+  }
+  EXPECT_NE(harness->findByText("Rewarded video test"), nullptr);
 }
 
 TEST_F(ReEngagementTest, WithoutQuickLaunchTheHintsActionIsUnhandled) {
