@@ -181,6 +181,7 @@ void AppController::onDeactivate() {
 
 void AppController::onActivate() {
   if (isStageActive_) return;
+  TrackingManager::trackCustomEvent("GameReactivate");
   if (rt::NativeApplication::supportsOrientationChange() && MVGameWrapper::instance) {
     textDebug("On resume.  Stage Orientation:" + stage_.orientation());
     const std::string& initial = MVGameWrapper::instance->initialOrientation;

@@ -19,7 +19,8 @@
 #include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
-#include "placeholders/playerservices/Services.h"
+#include "mvgamewrapper/retention/QuickLaunchManager.h"
+#include "mvgamewrapper/retention/RetentionManager.h"
 
 namespace morvane::mvgamewrapper {
 namespace {

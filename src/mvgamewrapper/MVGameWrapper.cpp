@@ -23,11 +23,13 @@
 #include "mvgamewrapper/gameservices/LootsieService.h"
 #include "mvgamewrapper/gameservices/SessionMService.h"
 #include "mvgamewrapper/overlays/OverlayManager.h"
+#include "mvgamewrapper/retention/EasyPushNotificationManager.h"
+#include "mvgamewrapper/retention/QuickLaunchManager.h"
+#include "mvgamewrapper/retention/RetentionManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "mvnotifyservice/MVNotifyExtension.h"
 #include "placeholders/advertising/AdManagers.h"
-#include "placeholders/playerservices/Services.h"
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/display/BitmapLimits.h"
@@ -149,7 +151,7 @@ void MVGameWrapper::init() {
   ORIENTATION = stage.stageWidth() > stage.stageHeight() ? "landscape" : "portrait";
   textDebug("Orientation:" + ORIENTATION);
   TrackingManager();
-  ps::RetentionManager();
+  ps::RetentionManager::make();
   SharingManager();
   loadingText_ = std::make_shared<rt::TextField>();
   rt::TextFormat format;
@@ -280,7 +282,7 @@ void MVGameWrapper::delayedStartup() {
     extensions::DeviceSharedObject::instance()->flush();
   }
   textDebug("Creating QuickLaunchManager");
-  guarded("Error creating QuickLaunchManager: ", [] { ps::QuickLaunchManager(); }, FailureLine::WithReason);
+  guarded("Error creating QuickLaunchManager: ", [] { ps::QuickLaunchManager::make(); }, FailureLine::WithReason);
   if (multi) {
     appController = std::make_shared<MultiAppController>(stage, ctx);
   } else {
@@ -297,7 +299,7 @@ void MVGameWrapper::delayedStartup() {
   }
   appController->gameWrapper->gameServicesAPI = ps::GameServicesManager::create();
   setUpGameServices();
-  guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager(); }, FailureLine::WithReason);
+  guarded("Error creating push notifications: ", [] { ps::EasyPushNotificationManager::make(); }, FailureLine::WithReason);
   apis::MVGameDataAPI::logStat(apis::MVGameDataAPI::STAT_APP_STARTED);
   startNotificationPolls();
   textDebug("Fully Initialized.");

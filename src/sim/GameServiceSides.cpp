@@ -1,6 +1,6 @@
-// Simulated game-service SDKs (see rt/native/GameServiceSdks.h). Each call writes a device-log
-// line; the device description's scripted answers change what they report (support, the
-// unclaimed rewards, the badge, sign-in).
+// Simulated game-service, quick-launch and push SDKs (see rt/native/GameServiceSdks.h). Each
+// call writes a device-log line; the device description's scripted answers change what they
+// report (support, the unclaimed rewards, the badge, sign-in, push on or off).
 #include <memory>
 
 #include "rt/native/GameServiceSdks.h"
@@ -88,6 +88,32 @@ std::unique_ptr<rt::NativeSide> gameCircle() {
   return side;
 }
 
+std::unique_ptr<rt::NativeSide> quickLaunch() {
+  auto side = std::make_unique<ScriptedSide>(rt::sdk::kQuickLaunch);
+  auto* raw = side.get();
+  side->on("start", nothing())
+      .on("showOptIn",
+          [raw](const Args&) {
+            raw->postStatus(rt::sdk::kOptInShown, "");
+            return Value();
+          })
+      .on("showSettings", nothing());
+  return side;
+}
+
+// Registers at once with a fixed token; the scripted answers switch push off.
+std::unique_ptr<rt::NativeSide> push() {
+  auto side = std::make_unique<ScriptedSide>(rt::sdk::kPush);
+  auto* raw = side.get();
+  side->on("isSupported", answer(true))
+      .on("areNotificationsAvailable", answer(true))
+      .on("init", [raw](const Args&) {
+        raw->postStatus(rt::sdk::kTokenRegistered, R"({"token":"sim-push-token-0001"})");
+        return Value();
+      });
+  return side;
+}
+
 }  // namespace
 
 std::vector<SideSpec> gameServiceSides() {
@@ -96,6 +122,8 @@ std::vector<SideSpec> gameServiceSides() {
       {rt::sdk::kSessionM, rt::sdk::kContextType, sessionM},
       {rt::sdk::kGooglePlayGames, rt::sdk::kContextType, googlePlayGames},
       {rt::sdk::kGameCircle, rt::sdk::kContextType, gameCircle},
+      {rt::sdk::kQuickLaunch, rt::sdk::kContextType, quickLaunch},
+      {rt::sdk::kPush, rt::sdk::kContextType, push},
   };
 }
 

@@ -12,9 +12,11 @@ struct Registry {
   bool hasDefault = false;
 };
 
+// Never destroyed: screens and services held in other statics unregister their actions as
+// they go at exit, after a registry of the same lifetime would be gone.
 Registry& registry() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 const std::string kDefault = "DEFAULT";

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "assets/DailyLevelFileLoader.h"
 #include "assets/DailyLevelUpdater.h"
 #include "assets/DailyLevelUpdaterUI.h"
 #include "extensions/ServiceFixture.h"
@@ -202,6 +204,39 @@ TEST_F(DailyLevelUpdaterTest, TheBarShowsTheShareOfFilesDone) {
   EXPECT_LT(picture->getPixel(left + 216, top) & 0xFF, 0x20u);
   EXPECT_LT(picture->getPixel(left + 216, top) & 0xFFFFFF, picture->getPixel(left - 10, top) & 0xFFFFFF);
   ASSERT_TRUE(finished());
+}
+
+TEST_F(DailyLevelUpdaterTest, WithoutATotalTheListingsSizeGivesTheProgressAndWithoutEitherItJumpsAtTheEnd) {
+  // Half the bytes come at once, the rest 3 s later, with no length announced.
+  reply(R"([{"path": "/daily_level/flm/held", "chunked": true, "holdMs": 3000, "body": "abcdefgh"}])");
+  struct Case {
+    std::uint64_t size;
+    double whileHeld;
+  };
+  const Case cases[] = {{8, 0.5}, {0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::string name = "held" + std::to_string(c.size);
+    assets::DailyLevelFileLoader loader(name, "1", c.size);
+    std::size_t asked = server.requests().size();
+    loader.startDownload(server.baseUrl() + "/daily_level/flm/held", name);
+    if (c.size > 0) {
+      ASSERT_TRUE(stepUntil([&] { return loader.progress() > 0; }));
+    } else {
+      // Without a size nothing tells that the first half is in: give it time, well inside the hold.
+      ASSERT_TRUE(stepUntil([&] { return server.requests().size() > asked; }));
+      for (int i = 0; i < 10; ++i) {
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      }
+    }
+    EXPECT_TRUE(loader.downloading());
+    EXPECT_DOUBLE_EQ(loader.progress(), c.whileHeld);
+    ASSERT_TRUE(stepUntil([&] { return !loader.downloading(); }));
+    EXPECT_TRUE(loader.complete());
+    EXPECT_DOUBLE_EQ(loader.progress(), 1);
+    EXPECT_EQ(stored(name), "abcdefgh");
+  }
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ class HeadlessRun : public ::testing::Test {
     std::ofstream(path("descriptor.xml")) << descriptor;
     return path("descriptor.xml");
   }
+  // A tap on the cross of the desktop's test message (its 600 x 300 panel centred, the cross at
+  // (548, 4) in it), which shows over the title from the game's "gameLoad" advert on.
+  static std::string closeTestMessage(int frame) {
+    return std::to_string(frame) + " pointer down 784 178\n" + std::to_string(frame + 1) + " pointer up 784 178\n";
+  }
   static int count(const std::string& text, const std::string& what) {
     int n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -71,7 +76,8 @@ class HeadlessRun : public ::testing::Test {
 };
 
 TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {
-  std::string log = run(600, "--screenshot 600:" + path("title.png"));
+  std::ofstream(path("input.txt")) << closeTestMessage(200);
+  std::string log = run(600, "--screenshot 600:" + path("title.png") + " --input " + path("input.txt"));
   EXPECT_EQ(count(log, "command mvGameReady com.morvane.skyrend"), 1) << log;
   EXPECT_EQ(count(log, "[host] show advertisement:gameLoad"), 1) << log;
   EXPECT_EQ(count(log, "API log:screen title"), 1) << log;
@@ -161,7 +167,7 @@ std::pair<int, int> exitYesButton() {
 
 TEST_F(HeadlessRun, TheBackKeyAsksToExitAndYesQuitsTheHost) {
   auto [x, y] = exitYesButton();
-  std::ofstream(path("input.txt")) << "300 key down 16777238\n300 key up 16777238\n"
+  std::ofstream(path("input.txt")) << closeTestMessage(200) << "300 key down 16777238\n300 key up 16777238\n"
                                    << "340 pointer down " << x << " " << y << "\n341 pointer up " << x << " " << y << "\n";
   std::string log = run(600, "--input " + path("input.txt"));
   EXPECT_EQ(count(log, "command mvRequestQuitGame com.morvane.skyrend"), 1) << log;
@@ -193,7 +199,7 @@ TEST_F(HeadlessRun, InMultiModeTheBackKeyAsksTheGameAndYesBringsBackAPickerThatS
   std::ofstream script(path("input.txt"));
   // Each game reaches its title (the studio splash and the pre-render pass) before the Back key.
   for (int start : {160, 680})
-    script << start << " pointer down 512 181\n" << start + 1 << " pointer up 512 181\n"
+    script << start << " pointer down 512 181\n" << start + 1 << " pointer up 512 181\n" << closeTestMessage(start + 200)
            << start + 440 << " key down 16777238\n" << start + 440 << " key up 16777238\n"
            << start + 470 << " pointer down " << x << " " << y << "\n" << start + 471 << " pointer up " << x << " " << y << "\n";
   script.close();

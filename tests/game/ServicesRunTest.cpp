@@ -199,12 +199,15 @@ TEST_F(ServicesRun, AnalyticsSeeTheLaunchTheFocusChangesAndTheSessionsEnd) {
   auto button = generateMCByString("BUTTON_LNK");
   int x = int((1024 - panel->width()) / 2 + 23 + button->width() / 2);
   int y = int((600 - panel->height()) / 2 + 125 + button->height() / 2);
-  std::ofstream(path("input.txt")) << "100 deactivate\n110 activate\n300 key down 16777238\n300 key up 16777238\n"
+  // The desktop's test message shows over the title until its cross is tapped.
+  std::ofstream(path("input.txt")) << "100 deactivate\n110 activate\n200 pointer down 784 178\n201 pointer up 784 178\n"
+                                   << "300 key down 16777238\n300 key up 16777238\n"
                                    << "340 pointer down " << x << " " << y << "\n341 pointer up " << x << " " << y << "\n";
   auto [status, log] = run(600, descriptor, "--input " + path("input.txt"));
   EXPECT_EQ(status, 0) << log;
   EXPECT_EQ(count(log, "[device] GoogleAnalytics: screen view GameLaunch"), 1) << log;
   EXPECT_EQ(count(log, "[device] Flurry: event GameDeactivate"), 1) << log;
+  EXPECT_EQ(count(log, "[device] Flurry: event GameReactivate"), 1) << log;
   EXPECT_EQ(count(log, "[device] Flurry: event GameQuit"), 1) << log;
   EXPECT_EQ(count(log, "[device] Flurry: session ended"), 1) << log;
   EXPECT_EQ(count(log, "FLURRY-KEY"), 0) << "the Flurry key is never logged";

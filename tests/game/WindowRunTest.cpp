@@ -1,10 +1,11 @@
 // The host executable with the game module in real windows on an X server of the test's own,
 // driven through the X server as a user would: the splash gives way to the title with no white
 // frame on the way, Escape asks "EXIT GAME?" and YES quits; the test console's back button,
-// which this game does not handle, quits the host; the daily files' progress screen's skip
-// button starts the picker at once; the store build's start advert waits for its Close button,
-// which brings back the game and its title; the title's menu answers the pointer and opens the
-// credits.
+// which this game does not handle, quits the host; the daily files' progress screen shows its
+// bar moving and its skip button starts the picker at once; the notification toggle over the
+// picker switches on each click and closes with its cross; the store build's start advert
+// waits for its Close button, which brings back the game and its title; the title's menu
+// answers the pointer and opens the credits.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +115,28 @@ class WindowRun : public ::testing::Test {
     return std::system(command.c_str()) == 0;
   }
 
+  // The desktop's test message shows over the title (its dark panel of 600 x 300 centred); its
+  // cross closes it.
+  void closeTestMessage(HostProcess& host) {
+    ASSERT_TRUE(host.waitForLog("testMessage Showing Menu root", 30)) << host.log();
+    auto panelShown = [&] {
+      auto dump = server_.output("xwd -silent -name Skyrend");
+      auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
+      if (!shown || shown->width < 1024 || shown->height < 600) return false;
+      std::uint32_t rgb = shown->at(230, 420);
+      int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+      return r < 0x30 && g < 0x38 && b < 0x48 && b > r;
+    };
+    bool shown = false, closed = false;
+    for (int i = 0; i < 50 && !shown; ++i, ::usleep(100 * 1000)) shown = panelShown();
+    EXPECT_TRUE(shown) << "no test message over the title";
+    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+      xdotool("Skyrend", "mousemove --window %1 784 178 click 1");
+      for (int i = 0; i < 20 && !closed; ++i, ::usleep(100 * 1000)) closed = !panelShown();
+    }
+    ASSERT_TRUE(closed) << "the test message stayed";
+  }
+
   testsupport::XServer server_{"1920x1080x24"};
   rt::test::TempDirectory dir_;
 };
@@ -123,6 +146,7 @@ TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
   ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
   std::string log = host.log();
   EXPECT_LT(log.find("GameWrapper::onSplashComplete::"), log.find("API log:screen title")) << log;
+  closeTestMessage(host);
 
   // Where YES stands: the question panel centred on the 1024 x 600 stage, YES at (23, 125) in it.
   auto panel = generateMCByString("ARE_YOU_SURE_LNK");
@@ -156,10 +180,12 @@ TEST_F(WindowRun, TheConsolesBackButtonQuitsWhenTheGameLeavesBackToTheHost) {
   EXPECT_NE(log.find("application exit 0"), std::string::npos) << log;
 }
 
-TEST_F(WindowRun, TheDailyFilesShowTheirProgressAndSkipStartsThePicker) {
+TEST_F(WindowRun, TheDailyFilesShowTheirProgressMovingAndSkipStartsThePicker) {
+  // a.dat sends half its bytes at once and the rest 3 s later; b.dat is held until long after
+  // the test: the bar stands at a quarter, then at half.
   makerserver::MakerServer maker(makerserver::ReplyTable::fromJsonText(
-      R"([{"path": "/daily_level/flm/", "body": "<files><file name=\"a.dat\" md5=\"1\" size=\"1\"/><file name=\"b.dat\" md5=\"1\" size=\"1\"/></files>"},
-          {"path": "/daily_level/flm/a.dat", "body": "a"},
+      R"([{"path": "/daily_level/flm/", "body": "<files><file name=\"a.dat\" md5=\"1\" size=\"4\"/><file name=\"b.dat\" md5=\"1\" size=\"1\"/></files>"},
+          {"path": "/daily_level/flm/a.dat", "chunked": true, "holdMs": 3000, "body": "aaaa"},
           {"path": "/daily_level/flm/b.dat", "delayMs": 600000, "body": "b"}])"));
   maker.start();
   std::ifstream packaged("app/skyrend-app.xml");
@@ -169,12 +195,85 @@ TEST_F(WindowRun, TheDailyFilesShowTheirProgressAndSkipStartsThePicker) {
   HostProcess host(server_.display(), dir_.path(),
                    {"--descriptor", (dir_.path() / "descriptor.xml").string(), "--server", maker.baseUrl()});
   ASSERT_TRUE(host.waitForLog("[DailyUpdater] Need to update 2 files", 120)) << host.log();
-  // The first file is in; the second is held until long after the test.
-  for (int i = 0; i < 50 && !fs::exists(dir_.path() / "storage" / "a.dat.md5"); ++i) ::usleep(100 * 1000);
-  EXPECT_TRUE(fs::exists(dir_.path() / "storage" / "a.dat.md5"));
+  // The white share of the bar (288 wide, centred on the 1024 x 600 stage) as the window shows
+  // it, noted whenever it changes.
+  std::vector<int> widths;
+  auto look = [&] {
+    auto dump = server_.output("xwd -silent -name Skyrend");
+    auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
+    if (!shown || shown->width < 1024 || shown->height < 600) return;
+    int white = 0;
+    for (int x = 368; x < 368 + 288; ++x) {
+      std::uint32_t rgb = shown->at(x, 300);
+      white += (rgb >> 16 & 0xFF) > 230 && (rgb >> 8 & 0xFF) > 230 && (rgb & 0xFF) > 230;
+    }
+    if (widths.empty() || widths.back() != white) widths.push_back(white);
+  };
+  for (int i = 0; i < 200 && !fs::exists(dir_.path() / "storage" / "a.dat.md5"); ++i) {
+    look();
+    ::usleep(50 * 1000);
+  }
+  ASSERT_TRUE(fs::exists(dir_.path() / "storage" / "a.dat.md5")) << host.log();
+  ::usleep(500 * 1000);
+  look();
+  std::string seen;
+  for (int w : widths) seen += std::to_string(w) + " ";
+  // Before the first bytes come the bar is empty.
+  if (!widths.empty() && widths.front() == 0) widths.erase(widths.begin());
+  ASSERT_GE(widths.size(), 2u) << "the bar never moved: " << seen;
+  for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_GT(widths[i], widths[i - 1]) << seen;
+  EXPECT_NEAR(widths.front(), 72, 4) << "a quarter while a.dat is half in: " << seen;
+  EXPECT_NEAR(widths.back(), 144, 4) << "half once a.dat is in: " << seen;
   ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 950 560 click 1"));
   EXPECT_TRUE(host.waitForLog("Loading the picker module.", 30)) << host.log();
   EXPECT_EQ(host.log().find("[DailyUpdater] Load complete"), std::string::npos);
+}
+
+TEST_F(WindowRun, TheToggleOverThePickerSwitchesOnEachClickAndClosesWithItsCross) {
+  std::ifstream packaged("app/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"mod\">multi</text>");
+  std::ofstream(dir_.path() / "descriptor.xml") << descriptor;
+  HostProcess host(server_.display(), dir_.path(), {"--descriptor", (dir_.path() / "descriptor.xml").string()});
+  ASSERT_TRUE(host.waitForLog("notifyDynamic Showing Menu 102", 120)) << host.log();
+  // The toggle's face (its mouth) at the top right of the 1024 x 600 window, as shown now.
+  auto face = [&] {
+    auto dump = server_.output("xwd -silent -name Skyrend");
+    auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
+    std::vector<std::uint32_t> pixels;
+    if (!shown || shown->width < 1024 || shown->height < 600) return pixels;
+    for (int y = 60; y < 100; ++y)
+      for (int x = 574 + 340; x < 574 + 410; ++x) pixels.push_back(shown->at(x, y));
+    return pixels;
+  };
+  auto waitFor = [&](auto&& holds) {
+    for (int i = 0; i < 50; ++i, ::usleep(100 * 1000))
+      if (holds()) return true;
+    return false;
+  };
+  // The blue of the corner at (580, 128): dark under the toggle's 80 % black; -1 without a look.
+  auto cornerBlue = [&] {
+    auto dump = server_.output("xwd -silent -name Skyrend");
+    auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
+    return shown && shown->width >= 1024 ? int(shown->at(580, 128) & 0xFF) : -1;
+  };
+  auto panelShown = [&] { return cornerBlue() >= 0 && cornerBlue() < 0x20; };
+  // The face once the toggle is drawn, the same in two looks in a row.
+  std::vector<std::uint32_t> no;
+  ASSERT_TRUE(waitFor([&] {
+    if (!panelShown()) return false;
+    auto first = face();
+    ::usleep(200 * 1000);
+    no = face();
+    return !no.empty() && no == first;
+  }));
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 774 60 click 1"));
+  EXPECT_TRUE(waitFor([&] { auto now = face(); return !now.empty() && now != no; })) << "the first click shows Yes";
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 774 60 click 1"));
+  EXPECT_TRUE(waitFor([&] { return face() == no; })) << "the second click shows No again";
+  ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 998 24 click 1"));
+  // Without the toggle's 80 % black the picker's blue shows in the corner.
+  EXPECT_TRUE(waitFor([&] { return cornerBlue() > 0x30; })) << "the cross leaves the toggle open";
 }
 
 // The game window read back from the X server from the moment it opens until the title comes:
@@ -229,6 +328,7 @@ TEST_F(WindowRun, TheTitlesMenuAnswersThePointerAndOpensTheCredits) {
     if (auto dump = server_.output("xwd -silent -name Skyrend")) image = testsupport::parseXwd(*dump);
     return image;
   };
+  closeTestMessage(host);
   ASSERT_TRUE(xdotool("Skyrend", "mousemove --window %1 512 300 click 1"));
   ASSERT_TRUE(host.waitForLog("API log:screen menu", 20)) << host.log();
   // CREDITS, the fourth entry: 75 px high, 56.25 px below the one before, from 178.125.

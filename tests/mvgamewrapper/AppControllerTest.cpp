@@ -8,7 +8,7 @@
 #include "mvgamewrapper/HostFixture.h"
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/MVGameWrapper.h"
-#include "placeholders/playerservices/Services.h"
+#include "mvgamewrapper/overlays/OverlayManager.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/web/StageWebView.h"

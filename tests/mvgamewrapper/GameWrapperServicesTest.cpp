@@ -11,7 +11,6 @@
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/gameservices/IGameServicesAPI.h"
 #include "support/RecordingInterstitialManager.h"
-#include "placeholders/playerservices/Services.h"
 
 namespace mw = morvane::mvgamewrapper;
 namespace ad = morvane::advertising;

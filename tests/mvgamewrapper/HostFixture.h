@@ -17,6 +17,9 @@
 #include "extensions/ReferralExtension.h"
 #include "extensions/WrapperTools.h"
 #include "mvgamewrapper/overlays/OverlayManager.h"
+#include "mvgamewrapper/retention/EasyPushNotificationManager.h"
+#include "mvgamewrapper/retention/QuickLaunchManager.h"
+#include "mvgamewrapper/retention/RetentionManager.h"
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "mvnotifyservice/MVNotifyExtension.h"
@@ -53,6 +56,9 @@ inline void forgetServices() {
   mvnotifyservice::MVNotifyExtension::reset();
   mvgamewrapper::tracking::TrackingManager::reset();
   mvgamewrapper::tracking::SharingManager::reset();
+  playerservices::QuickLaunchManager::reset();
+  playerservices::EasyPushNotificationManager::reset();
+  playerservices::RetentionManager::reset();
   playerservices::OverlayManager::reset();
 }
 

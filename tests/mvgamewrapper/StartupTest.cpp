@@ -20,7 +20,6 @@
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "extensions/DeviceSharedObject.h"
 #include "support/RecordingInterstitialManager.h"
-#include "placeholders/playerservices/Services.h"
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/event/KeyboardEvent.h"
@@ -603,6 +602,7 @@ TEST_F(StartupTest, FocusLossPausesOnceAndARetunOfFocusResumesAfter250ms) {
   advanceMs(400);
   EXPECT_EQ(heard(), 31);
   EXPECT_EQ(countLogged("TrackingManager: GameDeactivate"), 3u);
+  EXPECT_EQ(countLogged("TrackingManager: GameReactivate"), 2u) << "once per return of the focus";
 }
 
 TEST_F(StartupTest, TapToResumeShowsItsScreenUnlessTheStageIsForcedUnscaled) {
@@ -613,6 +613,7 @@ TEST_F(StartupTest, TapToResumeShowsItsScreenUnlessTheStageIsForcedUnscaled) {
   EXPECT_NE(controller().resumeOverlay()->stage(), nullptr);
   controller().activateGame();
   EXPECT_EQ(controller().resumeOverlay()->stage(), nullptr);
+  EXPECT_EQ(countLogged("TrackingManager: GameReactivate"), 1u) << "the return of the focus, not the tap";
 }
 
 TEST_F(StartupTest, TapToResumeWithNoScaleForcedResumesAfter250ms) {
@@ -908,13 +909,12 @@ TEST_F(StartupTest, CombinedAdvertAtMostOnceIn45SecondsAndTheMainMenuAdvertComes
   advanceMs(46000);
   game().call("send", {"showAd", 0.0, 0.0});
   EXPECT_EQ(combined(), 2);
-  auto& retention = ps::recorderOf<ps::RetentionManager>().asked;
-  std::size_t retentionBefore = retention.size();
+  std::size_t retentionBefore = countLogged("RetentionManager: received game state: main_menu");
   std::size_t adsBefore = interstitial.asked.size();
   controller().gameWrapper->reportGameState("main_menu");
   ASSERT_GT(interstitial.asked.size(), adsBefore);
   EXPECT_EQ(interstitial.asked[adsBefore], "showAd main_menu_auto_ad");
-  EXPECT_EQ(retention.size(), retentionBefore + 1);
+  EXPECT_EQ(countLogged("RetentionManager: received game state: main_menu"), retentionBefore + 1);
   expectInOrder({"show advertisement:main_menu_auto_ad", "Checking Quicklaunch Manager", "End of receive game state."});
 }
 

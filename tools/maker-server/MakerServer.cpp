@@ -103,6 +103,26 @@ void MakerServer::clearRequests() {
   requests_.clear();
 }
 
+void MakerServer::sendInHalves(httplib::Response& response, const std::string& body, int holdMs) {
+  auto halvesSent = std::make_shared<int>(0);
+  // A type the server never compresses: compression would hold the first half back.
+  response.set_chunked_content_provider("application/octet-stream", [this, body, holdMs, halvesSent](std::size_t, httplib::DataSink& sink) {
+    std::size_t half = body.size() / 2;
+    if (*halvesSent == 0) {
+      *halvesSent = 1;
+      return sink.write(body.data(), half);
+    }
+    {
+      std::unique_lock lock(mutex_);
+      stopping_.wait_for(lock, std::chrono::milliseconds(holdMs), [this] { return stopped_; });
+    }
+    *halvesSent = 2;
+    bool written = sink.write(body.data() + half, body.size() - half);
+    sink.done();
+    return written;
+  });
+}
+
 void MakerServer::handle(const httplib::Request& request, httplib::Response& response) {
   if (request.method == "GET" && request.path == LOG_PATH) {
     response.set_content(requestsJson().dump(2), "application/json");
@@ -146,6 +166,10 @@ void MakerServer::handle(const httplib::Request& request, httplib::Response& res
       contentType = value;
     else
       response.set_header(key, value);
+  }
+  if (reply->chunked) {
+    sendInHalves(response, reply->body, reply->holdMs);
+    return;
   }
   if (reply->gzip) response.set_header("Content-Encoding", "gzip");
   response.set_content(reply->gzip ? gzipped(reply->body) : reply->body, contentType);

@@ -63,6 +63,9 @@ class MakerServer {
 
  private:
   void handle(const httplib::Request& request, httplib::Response& response);
+  // A reply without a length, as application/octet-stream: the first half of the body at
+  // once, the rest `holdMs` later.
+  void sendInHalves(httplib::Response& response, const std::string& body, int holdMs);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;

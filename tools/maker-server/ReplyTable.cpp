@@ -25,6 +25,8 @@ ReplyTable ReplyTable::fromJson(const nlohmann::json& table) {
       reply.delayMs = entry.value("delayMs", 0);
       reply.drop = entry.value("drop", false);
       reply.gzip = entry.value("gzip", false);
+      reply.chunked = entry.value("chunked", false);
+      reply.holdMs = entry.value("holdMs", 0);
       if (entry.contains("headers")) reply.headers = entry.at("headers").get<std::map<std::string, std::string>>();
       result.replies_.push_back(std::move(reply));
     } catch (const nlohmann::json::exception& e) {

@@ -8,6 +8,7 @@
 // "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional;
 // "drop": true closes the connection without a reply.
 // "gzip": true sends the body gzip-compressed with "Content-Encoding: gzip".
+// "chunked": true sends the body without a length, in two halves, "holdMs" (0) apart.
 // Without an entry of their own, GET /api/network and /api/getRewardedAdOrder get default
 // replies: the default network for every advert, and the built-in rewarded-video order.
 #include <map>
@@ -28,6 +29,8 @@ struct ScriptedReply {
   int delayMs = 0;
   bool drop = false;
   bool gzip = false;
+  bool chunked = false;
+  int holdMs = 0;
 
   bool matches(const std::string& method, const std::string& path) const;
 };

@@ -4,7 +4,7 @@
 #include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/MVGameWrapper.h"
 #include "mvgamewrapper/PlatformComponents.h"
-#include "placeholders/playerservices/Services.h"
+#include "mvgamewrapper/retention/RetentionManager.h"
 
 namespace morvane::advertising {
 

@@ -7,7 +7,7 @@ namespace morvane::mvgamewrapper::urlHandlers {
 namespace {
 
 void openThroughRuntime(const std::string& address) {
-  textDebug("Opening link: " + address);
+  textDebug("Opening link: " + rt::linkForLog(address));
   rt::navigateToURL(address);
 }
 

@@ -14,6 +14,7 @@
 #include "rt/input/Accelerometer.h"
 #include "rt/input/InputRouter.h"
 #include "rt/log/Log.h"
+#include "rt/native/ExtensionContext.h"
 #include "rt/render/BandPool.h"
 #include "rt/render/RenderStats.h"
 #include "rt/render/Renderer.h"
@@ -99,6 +100,10 @@ void Application::deliver(const WindowInput& in) {
     case K::Tilt: Accelerometer::setReadingX(e.x); return;
     case K::Activate:
     case K::Deactivate: NativeApplication::nativeApplication().setActive(e.kind == K::Activate); return;
+    case K::DeviceStatus:
+      if (ExtensionContext::raiseStatus(e.extension, e.statusCode, e.text) == 0)
+        log("device " + e.extension + " " + e.statusCode + ": no context of that extension is open");
+      return;
     case K::Resize:
       if (other) other->windowResized(e.width, e.height);
       else if (in.window == 0) stage_->setWindowSize(e.width, e.height);  // the window has that size already

@@ -22,6 +22,7 @@ struct InputEvent {
     Activate,
     Resize,
     WindowClose,  // the user closed the window
+    DeviceStatus,  // a native side's status event: extension, statusCode, text (the level)
   };
 
   Kind kind = Kind::PointerMove;
@@ -31,6 +32,7 @@ struct InputEvent {
   std::string text{};       // key events: the typed character(s), UTF-8; may be empty
   bool shift = false, ctrl = false, alt = false;
   int width = 0, height = 0;  // resize
+  std::string extension{}, statusCode{};  // device status
 };
 
 }  // namespace rt

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "rt/data/FileBytes.h"
 #include "rt/display/BitmapLimits.h"
 
@@ -68,12 +70,37 @@ struct LineReader {
   bool done() const { return next == words.size(); }
 };
 
+// The text of the line after its first `count` words (plain words, not quoted), trimmed.
+std::string textAfterWords(std::string_view line, int count) {
+  std::size_t i = 0;
+  auto blank = [&](std::size_t at) { return line[at] == ' ' || line[at] == '\t' || line[at] == '\r'; };
+  for (int word = 0; word < count; ++word) {
+    while (i < line.size() && blank(i)) ++i;
+    while (i < line.size() && !blank(i)) ++i;
+  }
+  while (i < line.size() && blank(i)) ++i;
+  std::size_t end = line.size();
+  while (end > i && blank(end - 1)) --end;
+  return std::string(line.substr(i, end - i));
+}
+
+// "device EXTENSION CODE [JSON]": the JSON, the rest of the line, becomes the status level.
+bool readDeviceStatus(std::string_view line, const std::vector<std::string>& words, InputEvent& e) {
+  if (words.size() < 4) return false;
+  e.kind = InputEvent::Kind::DeviceStatus;
+  e.extension = words[2];
+  e.statusCode = words[3];
+  e.text = textAfterWords(line, 4);
+  return e.text.empty() || nlohmann::json::accept(e.text);
+}
+
 // Reads the words after the frame number; false when they do not form an event.
-bool readEvent(const std::vector<std::string>& words, InputEvent& e) {
+bool readEvent(std::string_view line, const std::vector<std::string>& words, InputEvent& e) {
   using K = InputEvent::Kind;
   LineReader r{words};
   const std::string& what = words[1];
   const std::string phase = words.size() > 2 ? words[2] : "";
+  if (what == "device") return readDeviceStatus(line, words, e);
   if (what == "pointer" || what == "touch") {
     r.next = 3;
     bool touch = what == "touch";
@@ -129,7 +156,7 @@ InputScript InputScript::parse(std::string_view text) {
     if (words.empty() || words[0][0] == '#') continue;
     std::int64_t frame = 0;
     InputEvent event;
-    if (badQuote || words.size() < 2 || !parseNumber(words[0], frame) || frame < 1 || !readEvent(words, event)) {
+    if (badQuote || words.size() < 2 || !parseNumber(words[0], frame) || frame < 1 || !readEvent(line, words, event)) {
       std::string rule = words.size() > 1 && words[1] == "resize" ? " (WIDTHxHEIGHT, " + bitmapSizeRule() + ")" : "";
       throw InputScriptError("line " + std::to_string(lineNumber) + ": cannot read \"" + line + "\"" + rule);
     }

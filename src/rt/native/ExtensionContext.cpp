@@ -29,6 +29,17 @@ StatusQueue& statusQueue() {
   return queue;
 }
 
+void queueStatus(std::weak_ptr<ExtensionContext> context, std::string code, std::string level) {
+  std::lock_guard lock(statusQueue().mutex);
+  statusQueue().pending.push_back({std::move(context), std::move(code), std::move(level)});
+}
+
+// The contexts made so far that may still be alive (program thread only).
+std::vector<std::weak_ptr<ExtensionContext>>& madeContexts() {
+  static std::vector<std::weak_ptr<ExtensionContext>> made;
+  return made;
+}
+
 void deliverStatusEvents() {
   std::vector<PendingStatus> batch;
   {
@@ -52,14 +63,27 @@ std::shared_ptr<ExtensionContext> ExtensionContext::create(const std::string& ex
   if (!side) return nullptr;
   auto context = std::make_shared<ExtensionContext>(extensionId, contextType, std::move(side));
   context->side_->setStatusSink([weak = std::weak_ptr<ExtensionContext>(context)](std::string code, std::string level) {
-    std::lock_guard lock(statusQueue().mutex);
-    statusQueue().pending.push_back({weak, std::move(code), std::move(level)});
+    queueStatus(weak, std::move(code), std::move(level));
   });
+  auto& made = madeContexts();
+  std::erase_if(made, [](const std::weak_ptr<ExtensionContext>& c) { return c.expired(); });
+  made.push_back(context);
   if (auto owner = CodeDomain::current())
     owner->onUnload([weak = std::weak_ptr<ExtensionContext>(context)] {
       if (auto c = weak.lock()) c->dispose();
     });
   return context;
+}
+
+int ExtensionContext::raiseStatus(const std::string& extensionId, const std::string& code, const std::string& level) {
+  int reached = 0;
+  for (const auto& weak : madeContexts()) {
+    auto context = weak.lock();
+    if (!context || context->disposed() || context->extensionId() != extensionId) continue;
+    queueStatus(context, code, level);
+    ++reached;
+  }
+  return reached;
 }
 
 ExtensionContext::ExtensionContext(std::string extensionId, std::string contextType, std::unique_ptr<NativeSide> side)

@@ -29,6 +29,10 @@ class ExtensionContext : public EventDispatcher {
   Value call(const std::string& name, A&&... args) {
     return call(name, Args{Value(std::forward<A>(args))...});
   }
+  // Queues a status event, as the native side would, for every live context of the extension
+  // (a scripted device event of a headless run); how many contexts it reached.
+  static int raiseStatus(const std::string& extensionId, const std::string& code, const std::string& level);
+
   // Frees the native side; no status event arrives afterwards.
   void dispose();
   bool disposed() const { return !side_; }

@@ -1,5 +1,5 @@
 #pragma once
-// The outside game-service SDKs the host reaches as native extensions, with their calls and
+// The outside game-service and re-engagement SDKs the host reaches as native extensions, with their calls and
 // status events. Their native sides are the platform's (simulated ones in src/sim).
 namespace rt::sdk {
 
@@ -40,6 +40,24 @@ inline constexpr const char* kScoreFailed = "scoreFailed";
 inline constexpr const char* kGameCircle = "skyrend.sdk.gamecircle";
 inline constexpr const char* kServiceReady = "serviceReady";
 inline constexpr const char* kServiceNotReady = "serviceNotReady";
+
+// The lock-screen quick-launch SDK. Calls: "start"(); "showOptIn"() (the SDK decides whether
+// the prompt shows); "showSettings"(). Status event: kOptInShown.
+inline constexpr const char* kQuickLaunch = "skyrend.sdk.quicklaunch";
+inline constexpr const char* kOptInShown = "optInShown";
+
+// The push SDK of the GameThrive service. Calls: "isSupported"() -> bool;
+// "areNotificationsAvailable"() -> bool (switched on by the player); "init"(appId, sender,
+// register), after which the SDK registers the device by itself. Status events: the codes
+// below, level a JSON object: {"token"} for kTokenRegistered, {"errorId", "message"} for
+// kRegistrationFailed, and for the three notification events {"payload" (the raw text), "badge",
+// "title", "custom" (an object of named values; "link" is the one the host reads)}.
+inline constexpr const char* kPush = "skyrend.sdk.push";
+inline constexpr const char* kTokenRegistered = "tokenRegistered";
+inline constexpr const char* kRegistrationFailed = "registrationFailed";
+inline constexpr const char* kForegroundNotification = "foregroundNotification";
+inline constexpr const char* kResumedFromNotification = "resumedFromNotification";
+inline constexpr const char* kAlertDismissed = "alertDismissed";
 
 // The context type of the SDKs above but Lootsie.
 inline constexpr const char* kContextType = "default";

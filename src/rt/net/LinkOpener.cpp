@@ -38,15 +38,32 @@ void allowLinkScheme(const std::string& scheme) {
   settings().schemes.insert(lower);
 }
 
+std::string linkForLog(const std::string& url) {
+  if (addressScheme(url) != "mailto") return url;
+  std::size_t start = url.find(':') + 1, end = url.find('?', start);
+  if (end == std::string::npos) end = url.size();
+  std::string out = url.substr(0, start);
+  // Each mailbox of the comma-separated list keeps its first character and its domain.
+  for (std::size_t from = start; from < end;) {
+    std::size_t comma = std::min(url.find(',', from), end);
+    std::string address = url.substr(from, comma - from);
+    std::size_t at = address.find('@');
+    out += at == std::string::npos ? "***" : address.substr(0, std::min<std::size_t>(at, 1)) + "***" + address.substr(at);
+    if (comma < end) out += ",";
+    from = comma + 1;
+  }
+  return out + url.substr(end);
+}
+
 bool navigateToURL(const std::string& url) {
   std::string scheme = addressScheme(url);
   if (scheme.empty() || !settings().schemes.contains(scheme) || url.find('\0') != std::string::npos) {
-    log("navigateToURL refused: " + url);
+    log("navigateToURL refused: " + linkForLog(url));
     return false;
   }
   std::string program = settings().opener;
   if (program.empty()) {
-    log("open " + url);
+    log("open " + linkForLog(url));
     return true;
   }
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};

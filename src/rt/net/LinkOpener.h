@@ -12,6 +12,10 @@ bool navigateToURL(const std::string& url);
 
 // The opener program (a window run: the desktop's, xdg-open); empty: links are logged only.
 void setLinkOpener(std::string program);
+// The link as logs may show it: a mailto: link's mailboxes hidden but their first character
+// ("mailto:n***@example.com?subject=..."), since e-mail addresses are personal data.
+std::string linkForLog(const std::string& url);
+
 // Lets links of one more scheme through ("market", ...), matched without regard to case.
 void allowLinkScheme(const std::string& scheme);
 

@@ -49,6 +49,10 @@ std::string press(int frame, double x, double y) {
          std::to_string(frame + 1) + " pointer up" + at;
 }
 
+// A press on the cross of the desktop's test message, which shows over the game from its first
+// advert on; overlays are laid out on the 1024 x 600 design stage whatever the stage's size.
+std::string closeTestMessage(int frame) { return press(frame, 784, 178); }
+
 TEST_F(FrontRun, TheTitleItsMenuTheCreditsAndExitAsAPlayerSeesThem) {
   for (auto [W, H] : {std::array<int, 2>{1024, 600}, std::array<int, 2>{800, 480}}) {
     SCOPED_TRACE(std::to_string(W) + "x" + std::to_string(H));
@@ -59,7 +63,7 @@ TEST_F(FrontRun, TheTitleItsMenuTheCreditsAndExitAsAPlayerSeesThem) {
     auto button = generateMCByString("BUTTON_LNK");
     const double yesX = (W - panel->width()) / 2 + 23 + button->width() / 2;
     const double yesY = (H - panel->height()) / 2 + 125 + button->height() / 2;
-    std::string script = press(430, W / 2.0, H / 2.0) + press(470, W / 2.0, entry(3)) + press(540, W / 2.0, 27) +
+    std::string script = closeTestMessage(200) + press(430, W / 2.0, H / 2.0) + press(470, W / 2.0, entry(3)) + press(540, W / 2.0, 27) +
                          press(560, W / 2.0, entry(5)) + press(590, yesX, yesY);
     std::string shots;
     for (auto [frame, name] : {std::pair{425, "title"}, {465, "menu"}, {530, "credits"}, {580, "question"}})

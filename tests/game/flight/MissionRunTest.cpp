@@ -41,7 +41,8 @@ class MissionRun : public ::testing::Test {
 };
 
 TEST_F(MissionRun, MissionThreeFlownAwayOnATouchScriptEndsTheSameWayEveryRun) {
-  std::ofstream(path("script.txt")) << "# the title, its menu's NEW CAMPAIGN, then the tutorial's skip button\n"
+  std::ofstream(path("script.txt")) << "# the test message's cross, the title, its menu's NEW CAMPAIGN, then the tutorial's skip button\n"
+                                       "200 pointer down 784 178\n201 pointer up 784 178\n"
                                        "450 pointer down 512 300\n451 pointer up 512 300\n"
                                        "490 pointer down 512 216\n491 pointer up 512 216\n"
                                        "660 pointer down 878 35\n661 pointer up 878 35\n"

@@ -27,7 +27,9 @@ TEST(InputScript, ReadsEveryKindOfLine) {
       "9 tilt -0.25\n"
       "10 deactivate\n"
       "11 activate\n"
-      "12 resize 800x480\n");
+      "12 resize 800x480\n"
+      "13 device skyrend.sdk.push resumedFromNotification {\"custom\": {\"link\": \"https://example.com/x\"}}  \n"
+      "13 device skyrend.sdk.quicklaunch optInShown\n");
   const auto& f3 = script.eventsAt(3);
   ASSERT_EQ(f3.size(), 2u);
   EXPECT_EQ(f3[0].kind, K::PointerDown);
@@ -56,7 +58,15 @@ TEST(InputScript, ReadsEveryKindOfLine) {
   EXPECT_EQ(script.eventsAt(12)[0].kind, K::Resize);
   EXPECT_EQ(script.eventsAt(12)[0].width, 800);
   EXPECT_EQ(script.eventsAt(12)[0].height, 480);
-  EXPECT_TRUE(script.eventsAt(13).empty());
+  const auto& f13 = script.eventsAt(13);
+  ASSERT_EQ(f13.size(), 2u);
+  EXPECT_EQ(f13[0].kind, K::DeviceStatus);
+  EXPECT_EQ(f13[0].extension, "skyrend.sdk.push");
+  EXPECT_EQ(f13[0].statusCode, "resumedFromNotification");
+  EXPECT_EQ(f13[0].text, R"({"custom": {"link": "https://example.com/x"}})") << "the rest of the line, blanks and all";
+  EXPECT_EQ(f13[1].statusCode, "optInShown");
+  EXPECT_EQ(f13[1].text, "");
+  EXPECT_TRUE(script.eventsAt(14).empty());
 }
 
 TEST(InputScript, BadLinesNameTheirLine) {
@@ -64,7 +74,8 @@ TEST(InputScript, BadLinesNameTheirLine) {
       "0 pointer down 1 2",      "x pointer down 1 2",  "3 pointer press 1 2", "3 pointer down 1",
       "3 pointer down 1 2 3",    "3 touch begin 1 2",   "3 touch begin a 1 2", "3 key down",
       "3 key down 65 \"a",       "3 tilt",              "3 resize 800",        "3 resize 0x480",
-      "3 activate now",          "3 fly 1 2",
+      "3 activate now",          "3 fly 1 2",           "3 device",            "3 device skyrend.sdk.push",
+      "3 device skyrend.sdk.push alertDismissed {\"custom\":",  "3 device skyrend.sdk.push alertDismissed not json",
       // Past the largest bitmap: a side over 8191, or more than 16,777,215 pixels.
       "3 resize 8192x10",        "3 resize 10x8192",    "3 resize 8191x2049",  "3 resize 30000x30000",
   };

@@ -90,6 +90,23 @@ TEST_F(ExtensionContextTest, StatusEventsArriveOnTheProgramThreadInTheNativePhas
   EXPECT_EQ(threads.at(0), std::this_thread::get_id());
 }
 
+TEST_F(ExtensionContextTest, AScriptedStatusReachesEveryLiveContextOfItsExtensionOnly) {
+  auto second = ExtensionContext::create(kId, "Echo");
+  int heardBySecond = 0;
+  second->addEventListener(StatusEvent::STATUS, [&](Event&) { ++heardBySecond; });
+  EXPECT_EQ(ExtensionContext::raiseStatus(kId, "played", R"({"a":1})"), 2);
+  EXPECT_TRUE(statuses.empty()) << "queued for the native phase";
+  runFramePhase(FramePhase::Native);
+  EXPECT_EQ(statuses, std::vector<std::string>{R"(played/{"a":1})"});
+  EXPECT_EQ(heardBySecond, 1);
+  second->dispose();
+  EXPECT_EQ(ExtensionContext::raiseStatus(kId, "again", ""), 1) << "a disposed context is left out";
+  second.reset();
+  EXPECT_EQ(ExtensionContext::raiseStatus("test.other", "played", ""), 0);
+  runFramePhase(FramePhase::Native);
+  EXPECT_EQ(statuses.size(), 2u);
+}
+
 TEST_F(ExtensionContextTest, ADisposedContextIsSilentAndRefusesCalls) {
   context->call("report", "late");
   context->dispose();
