@@ -6,6 +6,7 @@
 
 #include "game/GameRoot.h"
 #include "game/assets/ObjectManager.h"
+#include "game/flight/Bosses.h"
 #include "game/flight/Bullet.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/PlayTimers.h"
@@ -229,6 +230,7 @@ void FIRES_MOVE(GameRoot& g, const rt::Value& fire, int index) {
 
 void EXPLOSION(GameRoot& g, rt::DisplayObject& object, bool keep) {
   if (markedDelete(object)) return;
+  if (auto* plane = dynamic_cast<FlyingObject*>(&object)) BOSS_KILLED(g, *plane);
   Exploding e = explodingOf(object);
   SHAKE_SCREEN(g, object);
   fireballs(g, object, e);
