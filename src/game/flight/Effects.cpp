@@ -40,9 +40,12 @@ void setSize(rt::DisplayObject& object, double size) {
   object.setHeight(size);
 }
 
+// Grows the object's own, unturned size: read back through a turned object's bounds, the size
+// would compound from frame to frame into effects millions of pixels wide.
 void grow(rt::DisplayObject& object, double by) {
-  object.setWidth(object.width() + by);
-  object.setHeight(object.height() + by);
+  const rt::Rectangle own = object.getBounds(&object);
+  if (own.width > 0) object.setScaleX(object.scaleX() + by / own.width);
+  if (own.height > 0) object.setScaleY(object.scaleY() + by / own.height);
 }
 
 void moveAlong(GameRoot& g, rt::DisplayObject& object, double speed, double offset = 0) {
