@@ -10,10 +10,9 @@
 //                [--immortal] [--quality HIGH|LOW] [--level ID] [--warmup N]
 // --level flies another mission in place of B1's mission 20 or B3's mission 33. --immortal keeps
 // the player's life up (not legal play); B6 (every mount firing every frame) is never legal.
-// B2 (mission 10's mines) and B3 (mission 33's saucers, or 28's zeppelins) fly the player after
-// the glider with harmless guns and its life kept up (not legal play), and measure after a warm-up
-// of one weapon lifespan (DEPLOYEE_MAXLIFE frames, or --warmup N) so that the level holds as many
-// weapons as it ever does.
+// B2 (mission 10's mines) and B3 (mission 33's saucers, or 28's zeppelins) hold the player with
+// test hooks (not legal play) and measure after a warm-up of one weapon lifespan
+// (DEPLOYEE_MAXLIFE frames, or --warmup N), when the level holds as many weapons as it ever does.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -118,22 +118,35 @@ void saturate(GameRoot& g) {
     for (const auto& e : *g.ALLPLANES) fire(asFlying(e));
 }
 
-// The boss scenarios' hook: the player chases the glider, its life kept up and its bullets harmless,
-// so that the tow pair goes on launching.
-void chaseTheGlider(GameRoot& g) {
+// The boss scenarios' hooks (not legal play): the player's life kept up and its bullets harmless,
+// so that the tow pair goes on launching. In B3 it chases the glider; in B2 it is held 1500 px
+// ahead of the glider, clear of the mines left behind, so that every mine lives out its span.
+FlyingObject* gliderOf(GameRoot& g) {
+  if (g.ALLPLANES)
+    for (const auto& e : *g.ALLPLANES)
+      if (FlyingObject* p = asFlying(e); p && p->LNK == "ME_321" && p->visible()) return p;
+  return nullptr;
+}
+
+void bossHook(GameRoot& g, bool ahead) {
   FlyingObject* player = g.PLAYER.get();
   if (!player) return;
   player->LIFE = std::max(player->LIFE, player->STARTING_LIFE);
   player->FIREPOWER = 0;
-  if (g.ALLPLANES)
-    for (const auto& e : *g.ALLPLANES)
-      if (FlyingObject* p = asFlying(e); p && p->LNK == "ME_321" && p->visible()) {
-        player->TARGET = std::static_pointer_cast<FlyingObject>(p->self());
-        SET_HEADING(g, *player);
-        SET_STEERING(g, *player);
-        return;
-      }
-  aimPlayer(g);
+  FlyingObject* glider = gliderOf(g);
+  if (!glider) {
+    aimPlayer(g);
+  } else if (ahead) {
+    double h = glider->rotation() * std::numbers::pi / 180;
+    player->setX(glider->x() + std::sin(h) * 1500);
+    player->setY(glider->y() - std::cos(h) * 1500);
+    player->setRotation(glider->rotation());
+    player->TURNAMOUNT = 0;
+  } else {
+    player->TARGET = std::static_pointer_cast<FlyingObject>(glider->self());
+    SET_HEADING(g, *player);
+    SET_STEERING(g, *player);
+  }
 }
 
 // Boss weapons alive (all share PLANE_I 999).
@@ -219,7 +232,7 @@ int main(int argc, char** argv) {
     world.harness().stage().removeEventListener(rt::Event::ENTER_FRAME, loopHandler(g));
     const int warmup = o.warmup >= 0 ? o.warmup : boss ? int(g.DEPLOYEE_MAXLIFE) : 0;
     for (int frame = 0; frame < warmup && g.STAGE; ++frame) {
-      chaseTheGlider(g);
+      bossHook(g, o.scenario == "B2");
       world.harness().step();
       LOOP(g);
     }
@@ -236,7 +249,7 @@ int main(int argc, char** argv) {
     int weaponsMost = 0;
     for (int frame = 0; frame < o.frames && g.STAGE; ++frame) {
       if (o.scenario == "B6") saturate(g);
-      if (boss) chaseTheGlider(g);
+      if (boss) bossHook(g, o.scenario == "B2");
       else aimPlayer(g);
       if (o.immortal && g.PLAYER) g.PLAYER->LIFE = std::max(g.PLAYER->LIFE, g.PLAYER->STARTING_LIFE);
       phases = {};
