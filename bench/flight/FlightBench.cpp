@@ -6,10 +6,13 @@
 // bench_render's full play scene of the same size measured in the same run. Last line:
 // worst_legal_logic_p99_fraction=F (of a 33.3 ms frame, over the legal scenarios run).
 //
-//   bench_flight --scenario B1|B5|B6 --frames N --seed K --detail HIGH|MEDIUM|LOW --size WxH
-//                [--immortal] [--quality HIGH|LOW] [--level ID]
-// --level flies another mission in place of B1's mission 20. --immortal keeps the player's life
-// up (not legal play); B6 (every mount firing every frame) is never legal.
+//   bench_flight --scenario B1|B2|B3|B5|B6 --frames N --seed K --detail HIGH|MEDIUM|LOW --size WxH
+//                [--immortal] [--quality HIGH|LOW] [--level ID] [--warmup N]
+// --level flies another mission in place of B1's mission 20 or B3's mission 33. --immortal keeps
+// the player's life up (not legal play); B6 (every mount firing every frame) is never legal.
+// B2 (mission 10's mines) and B3 (mission 33's saucers, or 28's zeppelins) hold the player with
+// test hooks (not legal play) and measure after a warm-up of one weapon lifespan
+// (DEPLOYEE_MAXLIFE frames, or --warmup N), when the level holds as many weapons as it ever does.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -57,8 +61,17 @@ struct Options {
   int width = 1024, height = 600;
   bool immortal = false;
   std::string quality = "HIGH";
-  std::string level = "20";  // the mission of B1
+  std::string level;  // the mission of B1 (20) or B3 (33)
+  int warmup = -1;     // -1: a weapon lifespan in the boss scenarios, else none
 };
+
+bool bossScenario(const Options& o) { return o.scenario == "B2" || o.scenario == "B3"; }
+
+std::string levelOf(const Options& o) {
+  if (o.scenario == "B2") return "10";
+  if (!o.level.empty()) return o.level;
+  return o.scenario == "B3" ? "33" : "20";
+}
 
 Options parse(int argc, char** argv) {
   Options o;
@@ -75,6 +88,7 @@ Options parse(int argc, char** argv) {
     else if (key == "--detail") o.detail = value;
     else if (key == "--quality") o.quality = value;
     else if (key == "--level") o.level = value;
+    else if (key == "--warmup") o.warmup = std::stoi(value);
     else if (key == "--size") std::sscanf(value.c_str(), "%dx%d", &o.width, &o.height);
   }
   return o;
@@ -102,6 +116,46 @@ void saturate(GameRoot& g) {
   fire(g.PLAYER.get());
   if (g.ALLPLANES)
     for (const auto& e : *g.ALLPLANES) fire(asFlying(e));
+}
+
+// The boss scenarios' hooks (not legal play): the player's life kept up and its bullets harmless,
+// so that the tow pair goes on launching. In B3 it chases the glider; in B2 it is held 1500 px
+// ahead of the glider, clear of the mines left behind, so that every mine lives out its span.
+FlyingObject* gliderOf(GameRoot& g) {
+  if (g.ALLPLANES)
+    for (const auto& e : *g.ALLPLANES)
+      if (FlyingObject* p = asFlying(e); p && p->LNK == "ME_321" && p->visible()) return p;
+  return nullptr;
+}
+
+void bossHook(GameRoot& g, bool ahead) {
+  FlyingObject* player = g.PLAYER.get();
+  if (!player) return;
+  player->LIFE = std::max(player->LIFE, player->STARTING_LIFE);
+  player->FIREPOWER = 0;
+  FlyingObject* glider = gliderOf(g);
+  if (!glider) {
+    aimPlayer(g);
+  } else if (ahead) {
+    double h = glider->rotation() * std::numbers::pi / 180;
+    player->setX(glider->x() + std::sin(h) * 1500);
+    player->setY(glider->y() - std::cos(h) * 1500);
+    player->setRotation(glider->rotation());
+    player->TURNAMOUNT = 0;
+  } else {
+    player->TARGET = std::static_pointer_cast<FlyingObject>(glider->self());
+    SET_HEADING(g, *player);
+    SET_STEERING(g, *player);
+  }
+}
+
+// Boss weapons alive (all share PLANE_I 999).
+int bossWeapons(const GameRoot& g) {
+  int n = 0;
+  if (g.ALLPLANES)
+    for (const auto& e : *g.ALLPLANES)
+      if (FlyingObject* p = asFlying(e); p && p->PLANE_I == 999 && !p->DELETE) ++n;
+  return n;
 }
 
 struct PhaseTimes {
@@ -148,7 +202,8 @@ double playSceneRender(int width, int height, int threads) {
 
 int main(int argc, char** argv) {
   Options o = parse(argc, argv);
-  bool legal = !o.immortal && o.scenario != "B6";
+  const bool boss = bossScenario(o);
+  bool legal = !o.immortal && o.scenario != "B6" && !boss;
   auto storage = std::filesystem::temp_directory_path() / ("skyrend-bench-flight-" + std::to_string(::getpid()));
   std::filesystem::create_directories(storage);
   double worstLegal = 0;
@@ -165,8 +220,8 @@ int main(int argc, char** argv) {
     std::printf("set_up_and_pre_render_ms=%.1f\n", msSince(prerender));
     g.DETAIL = o.detail;
     SET_DETAIL(g);
-    std::string level = o.level;
-    if (o.scenario != "B1") {
+    std::string level = levelOf(o);
+    if (o.scenario == "B5" || o.scenario == "B6") {
       g.setMissionTable("_EDITOR1", editorMaximum());
       level = "_EDITOR1";
     }
@@ -175,6 +230,13 @@ int main(int argc, char** argv) {
     std::printf("build_ms=%.2f\n", msSince(build));
     // The loop is driven from here so that its time is its own.
     world.harness().stage().removeEventListener(rt::Event::ENTER_FRAME, loopHandler(g));
+    const int warmup = o.warmup >= 0 ? o.warmup : boss ? int(g.DEPLOYEE_MAXLIFE) : 0;
+    for (int frame = 0; frame < warmup && g.STAGE; ++frame) {
+      bossHook(g, o.scenario == "B2");
+      world.harness().step();
+      LOOP(g);
+    }
+    if (warmup > 0) std::printf("warmup_frames=%d boss_weapons_alive=%d\n", warmup, bossWeapons(g));
     flightStats() = {};
     flightStats().phaseMark = &markPhase;
     std::vector<double> logic, planes, bullets, radar, goal;
@@ -183,10 +245,12 @@ int main(int argc, char** argv) {
     rt::Renderer renderer;
     rt::SurfaceRef target = rt::SurfaceRef::create(o.width, o.height);
     std::map<int, std::vector<double>> wholeByThreads, walkByThreads;
-    std::uint64_t inFlightSum = 0, childrenSum = 0, measured = 0;
+    std::uint64_t inFlightSum = 0, childrenSum = 0, measured = 0, weaponsSum = 0;
+    int weaponsMost = 0;
     for (int frame = 0; frame < o.frames && g.STAGE; ++frame) {
       if (o.scenario == "B6") saturate(g);
-      aimPlayer(g);
+      if (boss) bossHook(g, o.scenario == "B2");
+      else aimPlayer(g);
       if (o.immortal && g.PLAYER) g.PLAYER->LIFE = std::max(g.PLAYER->LIFE, g.PLAYER->STARTING_LIFE);
       phases = {};
       world.harness().step();
@@ -201,6 +265,9 @@ int main(int argc, char** argv) {
         for (const auto& e : *g.BULLETS)
           if (auto* b = dynamic_cast<Bullet*>(e.isObject() ? e.asObject().get() : nullptr); b && b->visible()) ++inFlightSum;
       if (g.STAGE) childrenSum += std::uint64_t(g.STAGE->numChildren());
+      const int weapons = bossWeapons(g);
+      weaponsSum += std::uint64_t(weapons);
+      weaponsMost = std::max(weaponsMost, weapons);
       ++measured;
       int threads = frame < o.frames / 2 ? 8 : 1;
       if (g.STAGE && frame % 10 == 0 && frame % (o.frames / 2) >= 30) {
@@ -225,6 +292,7 @@ int main(int argc, char** argv) {
                 double(s.setTargetCalls) / n, double(s.setTargetCandidates) / n, double(s.pixelTests) / n,
                 double(s.hitCandidates) / n, double(s.freeBulletScanned) / n, double(inFlightSum) / n,
                 double(childrenSum) / n, double(s.radarRebuilds) / n, double(s.shotsDropped) / n);
+    if (boss) std::printf("boss_weapons_alive avg=%.1f max=%d\n", double(weaponsSum) / n, weaponsMost);
     std::printf("hit_mask_bytes=%llu bullet_hittest_range=%.0f\n", (unsigned long long)s.hitMaskBytes, g.BULLET_HITTEST_RANGE);
     for (int threads : {8, 1}) {
       const std::vector<double>& whole = wholeByThreads[threads];

@@ -121,11 +121,6 @@ void PICKUPS_MANAGE(GameRoot& g, FlyingObject& pickup, int index);
 void PICKUPS_FX_MANAGE(GameRoot& g, const rt::Value& entry, int index);
 void PICKUP_OPEN_BUY_POWERUPS_SCREEN(GameRoot& g);
 
-// --- Flight, later: tow-pair bosses ---
-void BOSS_DRAW_TOWCABLE(GameRoot& g, FlyingObject& glider);
-// The towed glider's control, called every frame before it moves; nothing yet.
-void BOSS_TOWED(GameRoot& g, FlyingObject& glider);
-
 // --- Flight, later: the title menus' bullet holes ---
 // Shoots four bullet holes into the panel, one every third frame.
 void BULLET_HOLES(GameRoot& g, rt::DisplayObjectContainer& panel);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -351,6 +352,61 @@ TEST_F(WindowRun, TheTitlesMenuAnswersThePointerAndOpensTheCredits) {
   for (int y = 100; y < 300; y += 10)
     for (int x = 0; x < 600; x += 10) dark += (image->at(x, y) & 0xFFFFFF) < 0x202020 ? 1 : 0;
   EXPECT_GT(dark, 1000) << "the credits' black ground is not up";
+}
+
+TEST_F(WindowRun, AClickOnTheTitleFliesMissionOneAndPressingABottomCornerSteers) {
+  HostProcess host(server_.display(), dir_.path());
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
+  auto look = [&]() -> std::optional<testsupport::XwdImage> {
+    if (auto dump = server_.output("xwd -silent -name Skyrend")) return testsupport::parseXwd(*dump);
+    return std::nullopt;
+  };
+  // The steering buttons' white arrows, in the bottom corners of the 1024 x 600 stage.
+  struct Corner {
+    int x, y;
+  };
+  const Corner arrows[] = {{58, 541}, {965, 541}};
+  auto arrowShown = [&](const testsupport::XwdImage& shown, const Corner& c) {
+    return shown.width == 1024 && shown.height == 600 && shown.at(c.x, c.y) == 0xFFFFFF;
+  };
+  // Waits up to `seconds` for `wanted` to hold of a look at the window.
+  auto waitFor = [&](const std::function<bool(const testsupport::XwdImage&)>& wanted, double seconds) {
+    for (int i = 0; i < seconds * 5; ++i) {
+      if (auto shown = look(); shown && wanted(*shown)) return true;
+      ::usleep(200 * 1000);
+    }
+    return false;
+  };
+  auto flying = [&](const testsupport::XwdImage& shown) { return arrowShown(shown, arrows[0]) && arrowShown(shown, arrows[1]); };
+  closeTestMessage(host);
+  // A click may come before the title takes it on a loaded machine: click again until its menu
+  // is up, then NEW CAMPAIGN.
+  bool menu = false;
+  for (int attempt = 0; attempt < 5 && !menu; ++attempt) {
+    xdotool("Skyrend", "mousemove --window %1 512 300 click 1");
+    menu = host.waitForLog("API log:screen menu", 10);
+  }
+  ASSERT_TRUE(menu) << host.log();
+  bool playing = false;
+  for (int attempt = 0; attempt < 5 && !playing; ++attempt) {
+    xdotool("Skyrend", "mousemove --window %1 512 216 click 1");
+    playing = waitFor(flying, 20);
+  }
+  ASSERT_TRUE(playing) << "mission 1 with its steering buttons\n" << host.log();
+  auto before = look();
+  ::usleep(500 * 1000);
+  auto after = look();
+  ASSERT_TRUE(before && after);
+  EXPECT_NE(before->rgb, after->rgb) << "mission 1 flies";
+  // Holding a corner presses its steering button (it dims while held); letting go lifts it.
+  for (const Corner& c : arrows) {
+    SCOPED_TRACE(c.x);
+    xdotool("Skyrend", "mousemove --window %1 " + std::to_string(c.x) + " " + std::to_string(c.y) + " mousedown 1");
+    EXPECT_TRUE(waitFor([&](const testsupport::XwdImage& shown) { return !arrowShown(shown, c); }, 10));
+    xdotool("Skyrend", "mouseup 1");
+    EXPECT_TRUE(waitFor([&](const testsupport::XwdImage& shown) { return arrowShown(shown, c); }, 10));
+  }
+  EXPECT_EQ(host.log().find("briefing desk"), std::string::npos) << "still flying";
 }
 
 }  // namespace

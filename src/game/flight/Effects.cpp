@@ -6,6 +6,7 @@
 
 #include "game/GameRoot.h"
 #include "game/assets/ObjectManager.h"
+#include "game/flight/Bosses.h"
 #include "game/flight/Bullet.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/PlayTimers.h"
@@ -39,9 +40,12 @@ void setSize(rt::DisplayObject& object, double size) {
   object.setHeight(size);
 }
 
+// Grows the object's own, unturned size: read back through a turned object's bounds, the size
+// would compound from frame to frame into effects millions of pixels wide.
 void grow(rt::DisplayObject& object, double by) {
-  object.setWidth(object.width() + by);
-  object.setHeight(object.height() + by);
+  const rt::Rectangle own = object.getBounds(&object);
+  if (own.width > 0) object.setScaleX(object.scaleX() + by / own.width);
+  if (own.height > 0) object.setScaleY(object.scaleY() + by / own.height);
 }
 
 void moveAlong(GameRoot& g, rt::DisplayObject& object, double speed, double offset = 0) {
@@ -229,6 +233,7 @@ void FIRES_MOVE(GameRoot& g, const rt::Value& fire, int index) {
 
 void EXPLOSION(GameRoot& g, rt::DisplayObject& object, bool keep) {
   if (markedDelete(object)) return;
+  if (auto* plane = dynamic_cast<FlyingObject*>(&object)) BOSS_KILLED(g, *plane);
   Exploding e = explodingOf(object);
   SHAKE_SCREEN(g, object);
   fireballs(g, object, e);

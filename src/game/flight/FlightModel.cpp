@@ -6,6 +6,7 @@
 
 #include "game/GameRoot.h"
 #include "game/assets/ObjectManager.h"
+#include "game/flight/Bosses.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Guns.h"
 #include "game/flight/HitTests.h"

@@ -9,6 +9,7 @@
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
 #include "game/flight/BackgroundLayers.h"
+#include "game/flight/Bosses.h"
 #include "game/flight/BulletPool.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Hud.h"
@@ -104,11 +105,7 @@ void addTowedGlider(GameRoot& g, const std::shared_ptr<FlyingObject>& tug) {
   glider->ZWILLING = tug;
   glider->SLOWER = glider->MAXSPEED - tug->MAXSPEED * 0.9;
   glider->TOWINGDISTANCE = std::floor(tug->height() + glider->height() * 0.5);
-  GameRoot* game = &g;
-  glider->CUSTOM_CONTROL = rt::Fn([game](const rt::Args& args) {
-    if (auto* plane = args.empty() ? nullptr : asFlying(args[0])) BOSS_TOWED(*game, *plane);
-    return rt::Value();
-  });
+  glider->CUSTOM_CONTROL = customControl(g, BOSS_TOWED);
   auto nose = std::make_shared<rt::Sprite>();
   nose->setY(-std::floor(glider->height() * 0.45));
   glider->addChild(nose);

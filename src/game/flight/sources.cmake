@@ -1,6 +1,7 @@
 # Flight and combat: building, flying and ending the missions.
 target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Background.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Bosses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackgroundLayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bullet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BulletPool.cpp

@@ -297,9 +297,13 @@
   X(Channel, TITLE_MUSIC)       \
   X(Layer, VRK_CREDITS_SCREEN)
 
+// Bosses: the point a towed glider steers to, made on first use and kept for the run.
+#define SKYREND_BOSS_FIELDS(X) X(Flying, GIGANT_TARGET)
+
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_VALUE_FIELDS(X)        \
   SKYREND_FRONT_FIELDS(X)        \
+  SKYREND_BOSS_FIELDS(X)         \
   SKYREND_FLIGHT_EFFECT_FIELDS(X) \
   SKYREND_OBJECT_FIELDS(X)       \
   SKYREND_FLIGHT_LEVEL_FIELDS(X) \

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "FlightFixture.h"
 #include "game/flight/Bullet.h"
@@ -291,6 +294,34 @@ TEST_F(EffectsTest, ParachutesOpenOverFifteenFramesOnlyWithAPlayer) {
   EXPECT_NEAR(chute->y() - y, 11 * 0.4 * 3, 1e-9) << "drifts back with the player's speed";
   for (int k = 0; k < 14; ++k) PARACHUTE_OPEN(*g, (*g->PARACHUTES)[0], 0);
   EXPECT_NEAR(chute->width(), 30, 1e-9) << "fully open at frame 25";
+}
+
+
+TEST_F(EffectsTest, SpinningEffectsGrowByTheirStepNotByTheirTurnedBounds) {
+  // Fireballs turn 2 degrees and grow 3 px a frame, puffs and fires take a new turn and grow 1 (or
+  // 0.5) and 4: over their lives each stays within its first size plus the steps, seen turned.
+  EXPLOSION(*g, *aircraft(40, 40));
+  NEW_SMOKE(*g, *g->STAGE, {0, 0}, false, true);
+  NEW_FIRE(*g, 0, 0);
+  NEW_FIRE(*g, 0, 0);
+  struct Watched {
+    std::shared_ptr<rt::DisplayObject> effect;
+    double first, step;
+  };
+  std::vector<Watched> watched;
+  for (const auto& e : *g->EXPLOSIONS) watched.push_back({(*e.asList())[0].as<rt::DisplayObject>(), 0, 3});
+  for (const auto& e : *g->SMOKES) watched.push_back({(*e.asList())[0].as<rt::DisplayObject>(), 0, 1});
+  for (const auto& e : *g->FIRES) watched.push_back({e.as<rt::DisplayObject>(), 0, 4});
+  ASSERT_GE(watched.size(), 6u);
+  for (Watched& w : watched) w.first = std::max(w.effect->width(), w.effect->height());
+  for (int frame = 1; frame <= 60; ++frame) {
+    for (std::size_t i = 0; i < g->EXPLOSIONS->size(); ++i) EXPLOSION_MOVE(*g, (*g->EXPLOSIONS)[i], int(i));
+    for (std::size_t i = 0; i < g->SMOKES->size(); ++i) SMOKE_MOVE(*g, (*g->SMOKES)[i], int(i));
+    for (std::size_t i = 0; i < g->FIRES->size(); ++i) FIRES_MOVE(*g, (*g->FIRES)[i], int(i));
+    for (const Watched& w : watched)
+      EXPECT_LE(std::max(w.effect->width(), w.effect->height()), (w.first + frame * w.step) * std::sqrt(2.0) + 1)
+          << "frame " << frame;
+  }
 }
 
 }  // namespace

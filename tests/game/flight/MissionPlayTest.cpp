@@ -1,5 +1,7 @@
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,9 +9,11 @@
 #include "PlayDriver.h"
 #include "game/Routines.h"
 #include "game/boot/Boot.h"
+#include "game/flight/Effects.h"
 #include "game/flight/PlayEnd.h"
 #include "game/tables/Campaign.h"
 #include "rt/core/Random.h"
+#include "rt/display/Shape.h"
 
 namespace skyrend {
 namespace {
@@ -170,6 +174,148 @@ TEST_F(MissionPlay, OneSeedFliesTheSameWayAnotherSeedAnother) {
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(first, again);
   EXPECT_NE(first, other);
+}
+
+
+// Mission 10's boss: the HE_111Z tug and its ME_321 glider, the glider laying mines.
+class BossMission : public MissionPlay {
+ protected:
+  struct Pair {
+    std::shared_ptr<FlyingObject> tug, glider;
+  };
+  Pair pairOf() {
+    Pair p;
+    for (const auto& entry : *game().ALLPLANES) {
+      auto plane = entry.as<FlyingObject>();
+      if (plane && plane->LNK == "HE_111Z") p.tug = plane;
+      if (plane && plane->LNK == "ME_321") p.glider = plane;
+    }
+    return p;
+  }
+  // The shield kept on: a test hook, not legal play.
+  void shield() {
+    if (game().PLAYER) game().PLAYER->INVINCIBLE = 100;
+  }
+  // Steers the player at the object for the next frame.
+  void chase(FlyingObject& object) {
+    if (FlyingObject* player = game().PLAYER.get()) {
+      player->TARGET = std::static_pointer_cast<FlyingObject>(object.self());
+      SET_HEADING(game(), *player);
+      SET_STEERING(game(), *player);
+    }
+  }
+  // The boss weapons seen so far in ALLPLANES, each with the frame it first showed.
+  void noteWeapons(int frame) {
+    for (const auto& entry : *game().ALLPLANES) {
+      auto* w = entry.as<FlyingObject>().get();
+      if (w && w->PLANE_I == 999 && seen_.insert(w).second) {
+        launches.push_back(frame);
+        EXPECT_EQ(w->LNK, "BOSS_MINE");
+        EXPECT_EQ(w->LIFESPAN, 3599) << "launched, and aged once, in the frame it first shows";
+      }
+      if (w && w->LNK == "BOSS_MINE" && w->LIFESPAN == -1) detonated.insert(w);
+    }
+  }
+  std::vector<int> launches;
+  std::set<const FlyingObject*> detonated;
+
+ private:
+  std::set<const FlyingObject*> seen_;
+};
+
+TEST_F(BossMission, MissionTenIsWonAgainstTheTowPairWhileMinesBurstOnTheShieldedPlayer) {
+  GameRoot& g = game();
+  startStep("10");
+  ASSERT_EQ(g.CURRENT_LEVEL, "10");
+  Pair pair = pairOf();
+  ASSERT_TRUE(pair.tug && pair.glider);
+  EXPECT_EQ(pair.glider->zwilling(), pair.tug.get());
+  EXPECT_EQ(pair.tug->gigant(), pair.glider.get());
+  EXPECT_EQ(g.DEPLOY_TIME, 90);
+  EXPECT_EQ(g.DEPLOYEE_MAXLIFE, 3600);
+  int before = int(g.CINEMATICS_CNT);
+  int checks = logged("new Timer(300,1) - line 622");
+  bool cableDrawnWhileLinked = true, unlinked = false;
+  std::weak_ptr<FlyingObject> tug = pair.tug, glider = pair.glider;
+  int frame = 0;
+  // First the mines: the player circles near the pair until mines have burst on it.
+  for (; frame < 700 && detonated.size() < 2; ++frame) {
+    shield();
+    chase(*pair.tug);
+    step();
+    noteWeapons(frame);
+    auto cable = g.TOWCABLE.as<rt::Shape>();
+    if (pair.glider->zwilling())
+      cableDrawnWhileLinked = cableDrawnWhileLinked && cable && !cable->graphics().empty() &&
+                              g.STAGE->getChildIndex(cable.get()) == 1;
+  }
+  EXPECT_GE(detonated.size(), 2u) << "mines home in and burst on the shielded player";
+  EXPECT_TRUE(cableDrawnWhileLinked);
+  ASSERT_GE(launches.size(), 3u);
+  for (std::size_t i = 1; i < launches.size(); ++i) EXPECT_EQ(launches[i] - launches[i - 1], 90);
+  EXPECT_GT(g.PLAYER->LIFE, 0);
+  pair = {};
+  // Then the pair itself.
+  int won = flyUntil(
+      [&] {
+        shield();
+        if (auto t = tug.lock(); t && t->visible()) chase(*t);
+        else if (auto gl = glider.lock(); gl && gl->visible()) chase(*gl);
+        if (auto gl = glider.lock(); gl && !gl->zwilling()) unlinked = true;
+        return !g.STAGE;
+      },
+      9000, false);
+  ASSERT_GT(won, 0) << "won within 300 s";
+  EXPECT_EQ(failureReason(), "<none>");
+  EXPECT_EQ(logged("briefing desk"), 1) << "through the photo to the next desk";
+  EXPECT_TRUE(unlinked);
+  EXPECT_EQ(g.CINEMATICS_CNT, before + 1);
+  EXPECT_GE(logged("new Timer(300,1) - line 622"), checks + 2) << "each explosion checks the goals";
+  step(30);
+  EXPECT_EQ(g.CINEMATICS_CNT, before + 1) << "the step advances once";
+}
+
+TEST_F(BossMission, TearingTheBossLevelDownLeavesNothingAndItsPendingCheckDoesNothing) {
+  GameRoot& g = game();
+  startStep("10");
+  Pair pair = pairOf();
+  ASSERT_TRUE(pair.glider);
+  for (int frame = 0; frame < 200; ++frame) {
+    shield();
+    step();
+    noteWeapons(frame);
+  }
+  ASSERT_GE(launches.size(), 2u);
+  std::weak_ptr<FlyingObject> tug = pair.tug, glider = pair.glider, weapon;
+  for (const auto& entry : *g.ALLPLANES)
+    if (auto w = entry.as<FlyingObject>(); w && w->PLANE_I == 999) weapon = w;
+  std::weak_ptr<rt::DisplayObject> cable = g.TOWCABLE.as<rt::DisplayObject>();
+  std::weak_ptr<rt::DisplayObjectContainer> world = g.STAGE;
+  ASSERT_FALSE(weapon.expired() || cable.expired());
+  EXPLOSION(g, *pair.glider);
+  EXPECT_FALSE(pair.tug->gigant());
+  pair = {};
+  DESTROY_ALL(g);
+  EXPECT_TRUE(tug.expired() && glider.expired() && weapon.expired()) << "nothing holds the level's objects";
+  EXPECT_TRUE(cable.expired());
+  EXPECT_TRUE(world.expired());
+  EXPECT_TRUE(g.TOWCABLE.isNone());
+  for (const rt::List* list : {&g.ALLPLANES, &g.BULLETS, &g.SMOKES, &g.EXPLOSIONS, &g.RUBBLES, &g.FIRES, &g.PLANE_PARTS,
+                               &g.PARACHUTES})
+    EXPECT_TRUE(!*list || (*list)->empty());
+
+  // A level the old check would end at once: the player and a crate, no enemy aircraft.
+  auto row = [](std::vector<rt::Value> fields) { return rt::Value(std::make_shared<rt::ListData>(std::move(fields))); };
+  g.setMissionTable("_EDITOR1", rt::makeList({row({"ENGLISH_CHANNEL", "clouds2.png", "MIDDAY"}),
+                                              row({"SPITFIRE", "PLAYER", 0, 0}), row({"CRATE", "COMPUTER", 300, 300})}));
+  int before = int(g.CINEMATICS_CNT);
+  CREATE_LEVEL(g, "_EDITOR1");
+  step(30);
+  EXPECT_EQ(g.CURRENT_LEVEL, "_EDITOR1");
+  EXPECT_TRUE(g.STAGE) << "the torn-down level's check ended nothing";
+  EXPECT_EQ(g.CINEMATICS_CNT, before);
+  CHECK_LEVEL_COMPLETE(g);
+  EXPECT_EQ(g.CINEMATICS_CNT, before + 1) << "while a check of its own ends it";
 }
 
 }  // namespace

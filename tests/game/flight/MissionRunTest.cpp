@@ -1,16 +1,25 @@
 // The host executable run headless on a recorded script: NEW CAMPAIGN on the title's menu starts the
 // campaign's first mission, its skip button goes on to step 3, and mission 3 is flown by touch
-// (a long left turn, then straight on) away from the transporters until they are out of range
-// and the desk of mission 3 opens. Two runs with one seed end the same way, frame for frame.
+// (a long left turn, then straight on) away from the transporters until they are out of range,
+// the failure screen says so and the desk of mission 3 opens. Two runs with one seed end the
+// same way, frame for frame.
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../GameWorld.h"
+#include "game/GameRoot.h"
+#include "game/flight/PlayEnd.h"
+#include "game/setup/Setup.h"
 #include "rt/app/ImageCompare.h"
+#include "rt/display/Stage.h"
 #include "rt/store/TempDirectory.h"
+#include "rt/text/TextField.h"
 
 namespace skyrend {
 namespace {
@@ -37,6 +46,34 @@ class MissionRun : public ::testing::Test {
     return n;
   }
 
+  // The failure screen's reason line as this build draws it on a 1024x600 stage, and where.
+  struct Reason {
+    rt::SurfaceRef picture;
+    rt::Rectangle area;
+  };
+  Reason failureReason(const std::string& reason) {
+    GameWorld world(1024, 600, dir_.path() / "reference");
+    GAME_SETUP(*world.g);
+    LEVEL_FAILED(*world.g, reason, false);
+    Reason r{world.harness().screenshot(), {}};
+    for (const auto& child : world.g->children())
+      if (child->name() == "MISSION_FAILED_SCREEN")
+        for (const auto& part : std::static_pointer_cast<rt::DisplayObjectContainer>(child)->children())
+          if (auto drawing = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(part))
+            if (auto text = drawing->getChildByName("TEXT1")) r.area = text->getBounds(&world.harness().stage());
+    return r;
+  }
+  // True when the two pictures have the same pixels inside the area.
+  static bool sameInside(const rt::SurfaceRef& a, const rt::SurfaceRef& b, const rt::Rectangle& area) {
+    if (!a || !b || a.width() != b.width() || a.height() != b.height()) return false;
+    a.flush();
+    b.flush();
+    for (int y = std::max(0, int(area.y)); y < std::min(a.height(), int(area.y + area.height) + 1); ++y)
+      for (int x = std::max(0, int(area.x)); x < std::min(a.width(), int(area.x + area.width) + 1); ++x)
+        if (std::memcmp(a.data() + y * a.stride() + 4 * x, b.data() + y * b.stride() + 4 * x, 4) != 0) return false;
+    return true;
+  }
+
   rt::test::TempDirectory dir_;
 };
 
@@ -50,13 +87,19 @@ TEST_F(MissionRun, MissionThreeFlownAwayOnATouchScriptEndsTheSameWayEveryRun) {
                                        "800 touch begin 1 60 540\n920 touch end 1 60 540\n";
   std::string shots[2];
   std::string logs[2];
+  // The first run also looks every 15 frames from the turn on: the failure screen holds its
+  // reason for more than 60 frames, whenever the range runs out.
+  constexpr int kFirstLook = 1440, kLastLook = 3435, kEvery = 15;
+  std::string looks;
+  for (int frame = kFirstLook; frame <= kLastLook; frame += kEvery)
+    looks += " --screenshot " + std::to_string(frame) + ":" + path("look" + std::to_string(frame) + ".png");
   for (int i = 0; i < 2; ++i) {
     std::string name = "run" + std::to_string(i);
     shots[i] = path(name);
     logs[i] = run(name, 3440,
                   "--screenshot 640:" + shots[i] + "-mission1.png --screenshot 680:" + shots[i] +
                       "-mission3.png --screenshot 1740:" + shots[i] + "-away.png --screenshot 3240:" + shots[i] +
-                      "-desk.png");
+                      "-desk.png" + (i == 0 ? looks : ""));
   }
   for (const std::string& log : logs) {
     EXPECT_GE(count(log, "API log:screen title"), 1);
@@ -69,6 +112,67 @@ TEST_F(MissionRun, MissionThreeFlownAwayOnATouchScriptEndsTheSameWayEveryRun) {
     rt::ImageDifference d = rt::compareImages(first, second, 0);
     EXPECT_TRUE(d.matches()) << shot << ": " << d.pixelsOverTolerance << " pixels differ " << d.error;
   }
+  Reason said = failureReason("TRANSPORTERS OUT OF RANGE"), other = failureReason("BOMBERS OUT OF RANGE");
+  ASSERT_GT(said.area.width, 0);
+  ASSERT_FALSE(sameInside(said.picture, other.picture, said.area)) << "the area shows which reason it is";
+  int shown = 0;
+  for (int frame = kFirstLook; frame <= kLastLook; frame += kEvery)
+    shown += sameInside(rt::loadPngSurface(path("look" + std::to_string(frame) + ".png")), said.picture, said.area);
+  EXPECT_GE(shown, 3) << "\"TRANSPORTERS OUT OF RANGE\" on the failure screen";
+}
+
+
+// The red, green and blue of a pixel of a shot.
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+Rgb pixel(const rt::SurfaceRef& shot, int x, int y) {
+  const unsigned char* p = shot.data() + y * shot.stride() + 4 * x;
+  return {p[2], p[1], p[0]};
+}
+
+TEST_F(MissionRun, MissionOnesHudStopsPlayOnTheLifeIndicatorAndFollowsAResize) {
+  std::ofstream(path("script.txt")) << "# the test message's cross, the title, its menu's NEW CAMPAIGN\n"
+                                       "200 pointer down 784 178\n201 pointer up 784 178\n"
+                                       "450 pointer down 512 300\n451 pointer up 512 300\n"
+                                       "490 pointer down 512 216\n491 pointer up 512 216\n"
+                                       "# the life indicator opens the pause menu\n"
+                                       "660 pointer down 40 40\n661 pointer up 40 40\n"
+                                       "740 resize 800x480\n";
+  std::string log = run("hud", 780,
+                        "--screenshot 640:" + path("play640.png") + " --screenshot 650:" + path("play650.png") +
+                            " --screenshot 690:" + path("paused690.png") + " --screenshot 720:" + path("paused720.png") +
+                            " --screenshot 770:" + path("resized.png"));
+  EXPECT_EQ(count(log, "briefing desk"), 0);
+  rt::SurfaceRef play = rt::loadPngSurface(path("play640.png")), later = rt::loadPngSurface(path("play650.png"));
+  rt::SurfaceRef paused = rt::loadPngSurface(path("paused690.png")), still = rt::loadPngSurface(path("paused720.png"));
+  rt::SurfaceRef resized = rt::loadPngSurface(path("resized.png"));
+  ASSERT_TRUE(play && later && paused && still && resized);
+  EXPECT_FALSE(rt::compareImages(play, later, 0).matches()) << "mission 1 flies";
+  EXPECT_TRUE(rt::compareImages(paused, still, 0).matches()) << "nothing moves behind the pause menu";
+  // The HUD at 1024x600: the steering buttons' arrows in the bottom corners, the radar at the top
+  // right and the life indicator's red heart at the top left stay put while the world moves.
+  const Rgb white{255, 255, 255}, dimmed{127, 127, 127};
+  struct Point {
+    int x, y;
+  };
+  const Point arrows[] = {{58, 541}, {965, 541}}, radar{964, 60}, heart{40, 40};
+  for (const Point& p : arrows) {
+    EXPECT_EQ(pixel(play, p.x, p.y), white);
+    EXPECT_EQ(pixel(paused, p.x, p.y), dimmed) << "under the pause menu's shade";
+  }
+  for (const Point& p : {radar, heart}) EXPECT_EQ(pixel(play, p.x, p.y), pixel(later, p.x, p.y));
+  Rgb green = pixel(play, radar.x, radar.y), red = pixel(play, heart.x, heart.y);
+  EXPECT_TRUE(green.g > green.r && green.g > green.b);
+  EXPECT_TRUE(red.r > red.g && red.r > red.b);
+  // At 800x480 the HUD is built again for the new size: the buttons in the new corners, the radar
+  // at the new right edge.
+  ASSERT_EQ(resized.width(), 800);
+  ASSERT_EQ(resized.height(), 480);
+  for (const Point& p : {Point{48, 432}, Point{752, 432}}) EXPECT_EQ(pixel(resized, p.x, p.y), dimmed) << p.x;
+  Rgb moved = pixel(resized, 752, 47);
+  EXPECT_TRUE(moved.g > moved.r && moved.g > moved.b);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/flight/PlaneBuild.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "FlightWorld.h"
 #include "game/assets/NamedAssets.h"
@@ -8,7 +10,10 @@
 #include "game/tables/Airplanes.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
+#include "rt/display/Graphics.h"
+#include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
+#include "rt/text/TextField.h"
 
 namespace skyrend {
 namespace {
@@ -210,6 +215,68 @@ TEST_F(PlaneBuild, AFailedBuildIsLoggedKeptStillAndRestoresTheQuality) {
   EXPECT_EQ(game().stage()->quality(), "LOW");
   CREATE_PLANE(game(), "FK51", 11);
   EXPECT_EQ(game().stage()->quality(), "LOW");
+}
+
+
+TEST_F(PlaneBuild, ThePlaneSheetShowsTheNameAndFourRatingsCappedAtAHundredFlattenedToOnePicture) {
+  // The sheet drawn by hand from its drawing: the name, each rating floored and capped at 100,
+  // its bar 0.49 px per point and its text with "%".
+  auto byHand = [&](const std::string& name, const double (&ratings)[4]) {
+    auto drawing = generateMCByString("PLANE_SHEET_LNK");
+    std::dynamic_pointer_cast<rt::TextField>(drawing->getChildByName("NAME"))->setText(name);
+    for (int i = 0; i < 4; ++i) {
+      auto bar = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(drawing->getChildByName("BAR" + std::to_string(i + 1)));
+      double shown = std::min(std::floor(ratings[i]), 100.0);
+      bar->getChildByName("BAR")->setWidth(0.49 * shown);
+      std::dynamic_pointer_cast<rt::TextField>(bar->getChildByName("PROC"))->setText(rt::numberToString(shown) + "%");
+    }
+    return drawnBitmap(*drawing, int(drawing->width()), int(drawing->height()) + 1, 1, 1);
+  };
+  auto samePixels = [](const rt::BitmapData& a, const rt::BitmapData& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+    return true;
+  };
+  struct Case {
+    const char* lnk;
+    const char* name;
+    double topSpeed;  // written into the shared row first (NaN: left); the fastest stays the reference
+  };
+  const Case cases[] = {{"HE_111Z", "HE 111Z \"Zwilling\"", NAN},
+                        {"SPITFIRE", "SPITFIRE", NAN},
+                        {"JU_88", "JU 88 \"M\u00e4dchen f\u00fcr Alles\"", NAN},
+                        {"ME_262", "ME 262 \"Schwalbe\"", NAN},
+                        {"TEMPEST", "TEMPEST", 2000}};
+  bool capped = false, fractional = false;
+  GameRoot& g = game();
+  GET_SPEED(g, "SPITFIRE");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lnk);
+    if (!std::isnan(c.topSpeed)) (*GET_PLANERECORD(g, c.lnk))[aircraft::TOPSPEED] = c.topSpeed;
+    const double ratings[4] = {double(GET_SPEED(g, c.lnk)), GET_TURNSPEED(g, c.lnk), double(GET_FIREPOWER(g, c.lnk)),
+                               double(GET_LIFE(g, c.lnk))};
+    for (double r : ratings) {
+      capped = capped || r > 100;
+      fractional = fractional || r != std::floor(r);
+    }
+    auto sheet = GET_PLANE_SHEET(g, c.lnk);
+    EXPECT_EQ(sheet->numChildren(), 0) << "flattened";
+    auto flat = std::dynamic_pointer_cast<rt::Sprite>(sheet);
+    ASSERT_TRUE(flat);
+    const rt::RepeatedBitmapRect* fill = flat->graphics().repeatedBitmapRect();
+    ASSERT_TRUE(fill && fill->bitmap);
+    auto expected = byHand(c.name, ratings);
+    EXPECT_EQ(fill->area.width, expected->width());
+    EXPECT_EQ(fill->area.height, expected->height()) << "one pixel higher than the drawing";
+    EXPECT_TRUE(samePixels(*fill->bitmap, *expected));
+    if (std::string(c.lnk) != c.name) {
+      EXPECT_FALSE(samePixels(*fill->bitmap, *byHand(c.lnk, ratings))) << "the name shown is not the link id";
+    }
+  }
+  EXPECT_TRUE(capped) << "a rating over 100 among the cases";
+  EXPECT_TRUE(fractional) << "a fractional rating among the cases";
 }
 
 }  // namespace
