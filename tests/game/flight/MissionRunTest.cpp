@@ -1,7 +1,7 @@
 // The host executable run headless on a recorded script: a press on the title starts the
-// campaign's first mission, its skip button goes on to step 3, and mission 3 is flown by touch
-// (a long left turn, then straight on) away from the transporters until they are out of range
-// and the desk of mission 3 opens. Two runs with one seed end the same way, frame for frame.
+// campaign's first mission, its skip button goes on to step 3, the film there is skipped, and
+// mission 3, its story skipped, is flown by touch (a long left turn, then straight on) away from
+// the transporters until they are out of range and the desk of mission 3 opens. Two runs with one seed end the same way, frame for frame.
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,19 +41,22 @@ class MissionRun : public ::testing::Test {
 };
 
 TEST_F(MissionRun, MissionThreeFlownAwayOnATouchScriptEndsTheSameWayEveryRun) {
-  std::ofstream(path("script.txt")) << "# the title, then the tutorial's skip button\n"
-                                       "250 pointer down 512 300\n251 pointer up 512 300\n"
-                                       "420 pointer down 878 35\n421 pointer up 878 35\n"
+  std::ofstream(path("script.txt")) << "# the title once its fade has gone, then the tutorial's skip button\n"
+                                       "300 pointer down 512 300\n301 pointer up 512 300\n"
+                                       "470 pointer down 878 135\n471 pointer up 878 135\n"
+                                       "# the first film's SKIP, then the SKIP of mission 3's story\n"
+                                       "560 pointer down 512 27\n561 pointer up 512 27\n"
+                                       "640 pointer down 512 50\n641 pointer up 512 50\n"
                                        "# mission 3: a long left turn, then straight on\n"
-                                       "560 touch begin 1 60 540\n680 touch end 1 60 540\n";
+                                       "669 touch begin 1 60 540\n789 touch end 1 60 540\n";
   std::string shots[2];
   std::string logs[2];
   for (int i = 0; i < 2; ++i) {
     std::string name = "run" + std::to_string(i);
     shots[i] = path(name);
-    logs[i] = run(name, 3200,
-                  "--screenshot 400:" + shots[i] + "-mission1.png --screenshot 440:" + shots[i] +
-                      "-mission3.png --screenshot 1500:" + shots[i] + "-away.png --screenshot 3000:" + shots[i] +
+    logs[i] = run(name, 3400,
+                  "--screenshot 450:" + shots[i] + "-mission1.png --screenshot 620:" + shots[i] +
+                      "-mission3.png --screenshot 1620:" + shots[i] + "-away.png --screenshot 3300:" + shots[i] +
                       "-desk.png");
   }
   for (const std::string& log : logs) {
