@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,16 +110,28 @@ TEST_F(FadesTest, TheAccomplishedFadeShowsItsBannerInTheMiddle) {
   EXPECT_EQ(dynamic_cast<rt::DisplayObjectContainer*>(g->BLACK_FADE.get())->numChildren(), 1) << "black only";
 }
 
-TEST_F(FadesTest, APressDuringAFadeReachesNothingBeneath) {
-  int presses = 0;
-  auto button = CREATE_BUTTON(*g, *g->CONTAINER, 400, 250, "", "BUTTON_SMALL_LNK", [&] { ++presses; });
-  harness().press(*button);
-  ASSERT_EQ(presses, 1);
-  CINEMATICS_BLACK_FADE(*g, "IN", g->CONTAINER.get(), [] {});
-  harness().press(*button);
-  step(3);
-  harness().press(*button);
-  EXPECT_EQ(presses, 1);
+TEST_F(FadesTest, APressDuringAFadeOrADateCardReachesNothingBeneath) {
+  struct Case {
+    const char* what;
+    std::function<void()> cover;
+  } cases[] = {
+      {"fade to black", [this] { CINEMATICS_BLACK_FADE(*g, "IN", g->CONTAINER.get(), [] {}); }},
+      {"fade from black", [this] { CINEMATICS_BLACK_FADE(*g, "OUT", g->CONTAINER.get(), nullptr); }},
+      {"date card", [this] { CINEMATICS_DATE(*g, "ENGLAND", "OCTOBER 1944", false); }},
+  };
+  for (const Case& c : cases) {
+    int presses = 0;
+    auto button = CREATE_BUTTON(*g, *g->CONTAINER, 400, 250, "", "BUTTON_SMALL_LNK", [&] { ++presses; });
+    harness().press(*button);
+    ASSERT_EQ(presses, 1) << c.what;
+    c.cover();
+    harness().press(*button);
+    step(3);
+    harness().press(*button);
+    EXPECT_EQ(presses, 1) << c.what;
+    step(120);
+    OBJECTMAN_REMOVE(button);
+  }
 }
 
 TEST_F(FadesTest, ADateCardFadesInBuildsTheNextStepBeneathThenHoldsAndClears) {

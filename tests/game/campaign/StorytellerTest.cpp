@@ -240,6 +240,15 @@ TEST_F(StorytellerTest, TheTutorialsClosingOrderEndsTheLevelAndRunsTheNextStep) 
   EXPECT_FALSE(g->STAGE) << "the level is torn down";
 }
 
+TEST_F(StorytellerTest, ATextBreakingTheSyntaxIsStillToldToItsEndAndSaidOnce) {
+  tell("Fine so far. Then a word after the last mark and " + std::string(70, 'x') + " trailing");
+  int frames = 0;
+  while (g->STORYTELLER && frames < 3000) step(), ++frames;
+  EXPECT_FALSE(g->STORYTELLER) << "closed";
+  EXPECT_TRUE(g->GAMEPLAY);
+  EXPECT_EQ(logged("story text breaks its syntax"), 1);
+}
+
 TEST_F(StorytellerTest, InTheEditorAToldHintStaysOnScreen) {
   g->EDITOR_MODE = true;
   tell("Drag a plane.");
