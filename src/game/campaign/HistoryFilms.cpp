@@ -99,7 +99,8 @@ void cleanupVid(GameRoot& g) {
 void VIDEO_CLOSE(GameRoot& g) {
   removeFilmHandlers(g);
   g.VIDEO_STORY = "";
-  if (g.VIDEO_MUSIC && g.VIDEO_MUSIC->playing()) MUZIEK_FADEOUT(g, g.VIDEO_MUSIC, 1000, "VIDEO_MUSIC");
+  if (auto music = g.get("VIDEO_MUSIC").as<rt::SoundChannel>(); music && music->playing())
+    MUZIEK_FADEOUT(g, music, 1000, "VIDEO_MUSIC");
   if (g.STORYTELLER_SOUND) g.STORYTELLER_SOUND->stop();
   GameRoot* game = &g;
   CINEMATICS_BLACK_FADE(g, "IN", g.CONTAINER.get(), [game] { cleanupVid(*game); });
@@ -156,7 +157,7 @@ void OPEN_VIDEO(GameRoot& g, std::string_view clip, std::string_view narration) 
     g.KEEP_MUSIC = true;
     g.UNLOCKED_MUSIC = MUZIEK(g, "music_manseneradeshat.wav", true);
   } else {
-    g.VIDEO_MUSIC = MUZIEK(g, "music_lordofthesky.wav", true);
+    g.set("VIDEO_MUSIC", rt::Value(MUZIEK(g, "music_lordofthesky.wav", true)));
   }
   GAME_LOG(g, "screen film " + std::string(clip));
 }

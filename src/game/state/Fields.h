@@ -306,8 +306,7 @@
   X(Layer, lssn_MC)                     \
   X(Layer, VID)                         \
   X(Text, VIDEO_LNK)                    \
-  X(Text, VIDEO_STORY)                  \
-  X(Channel, VIDEO_MUSIC)
+  X(Text, VIDEO_STORY)
 
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_VALUE_FIELDS(X)        \

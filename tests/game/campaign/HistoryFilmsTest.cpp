@@ -19,7 +19,9 @@ class HistoryFilmsTest : public FlightWorld {
   void SetUp() override {
     GameRoot& g = game();
     if (g.STAGE) DESTROY_ALL(g);
-    // The films of these tests open straight from a title; each ends on a resize or a SKIP.
+    // The films of these tests open straight from a title, once its fade from black has gone;
+    // each ends on a resize or a SKIP.
+    step(60);
     g.CINEMATICS_CNT = 3;
   }
   void TearDown() override {
