@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "rt/event/EventDispatcher.h"
 #include "rt/value/Value.h"
 
 namespace rt {
@@ -73,10 +74,20 @@ void CINEMATICS_DATE(GameRoot& g, std::string_view place = "", std::string_view 
 void OPEN_VIDEO(GameRoot& g, std::string_view clip, std::string_view narration);
 void BONUS_AIRCRAFT(GameRoot& g);
 // "IN" fades the parent to black and then runs `callback`; "OUT" fades back from black.
+// `accomplished` shows the mission-accomplished banner in the middle of the black.
 void CINEMATICS_BLACK_FADE(GameRoot& g, std::string_view direction, rt::DisplayObjectContainer* parent,
-                           std::function<void()> callback);
+                           std::function<void()> callback, bool accomplished = false);
+
+// --- Unlocks and the hangar ---
+
+// Puts up the unlocked-aircraft screen that is due for the given rows (empty: the next
+// mission's); true when a screen is up.
+bool CHECK_4_UNLOCKED(GameRoot& g, const rt::List& rows);
 
 // --- Briefing desk, photo, storyteller, mission message, editor ---
+
+// The briefing desk's stage-resize handler, as the desk adds it to the stage and others take it off.
+rt::Handler REDRAW_MENU_HANDLER(GameRoot& g);
 
 // The briefing desk of the level; with the end-of-level photo it opens on the statistics.
 void CREATE_LEVEL_MENU(GameRoot& g, std::string_view levelId,

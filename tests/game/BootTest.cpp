@@ -242,7 +242,7 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
     g->PLAYER = std::make_shared<FlyingObject>();
     if (c.exit == ToMenu) BACK_TO_MENU(*g);
     else BACK_TO_EDITOR(*g);
-    step();
+    step(21);  // the black fade
     EXPECT_FALSE(music->playing()) << c.screen;
     rt::Value saved = rt::SharedObject::getLocal("skyrend_save")->data();
     EXPECT_EQ(saved.get("DETAIL"), rt::Value("MEDIUM")) << c.screen;

@@ -387,10 +387,17 @@ TEST_F(WindowRun, AClickOnTheTitleFliesMissionOneAndPressingABottomCornerSteers)
     menu = host.waitForLog("API log:screen menu", 10);
   }
   ASSERT_TRUE(menu) << host.log();
-  bool playing = false;
-  for (int attempt = 0; attempt < 5 && !playing; ++attempt) {
+  bool story = false;
+  for (int attempt = 0; attempt < 5 && !story; ++attempt) {
     xdotool("Skyrend", "mousemove --window %1 512 216 click 1");
-    playing = waitFor(flying, 20);
+    story = host.waitForLog("screen date", 10);
+  }
+  ASSERT_TRUE(story) << host.log();
+  // The tutorial's story hides the steering buttons: its SKIP, at the top, lets play run.
+  bool playing = false;
+  for (int attempt = 0; attempt < 10 && !playing; ++attempt) {
+    xdotool("Skyrend", "mousemove --window %1 512 50 click 1");
+    playing = waitFor(flying, 5);
   }
   ASSERT_TRUE(playing) << "mission 1 with its steering buttons\n" << host.log();
   auto before = look();

@@ -27,7 +27,6 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Hud.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Indicators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionBanner.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Storyteller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Teardown.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Wrecks.cpp
 )

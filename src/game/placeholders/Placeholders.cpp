@@ -8,7 +8,6 @@
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
-#include "game/flight/MissionBanner.h"
 #include "game/flight/PreRender.h"
 #include "game/flight/SoundMix.h"
 #include "game/assets/NamedAssets.h"
@@ -19,7 +18,6 @@
 #include "game/stage/StageFit.h"
 #include "game/tables/Missions.h"
 #include "game/ui/TabletControls.h"
-#include "game/util/Geometry.h"
 #include "rt/display/Bitmap.h"
 #include "rt/display/BitmapData.h"
 #include "rt/display/Sprite.h"
@@ -52,44 +50,7 @@ void onPress(GameRoot& g, rt::DisplayObjectContainer& screen, void (*action)(Gam
   OBJECTMAN_ADDLISTENER(*surface, rt::MouseEvent::CLICK, rt::Handler([game, action](rt::Event&) { action(*game); }));
 }
 
-void advanceCampaign(GameRoot& g) {
-  g.CINEMATICS_CNT += 1;
-  CINEMATICS(g);
-}
-
 }  // namespace
-
-void CINEMATICS(GameRoot& g) {
-  g.BALLOON_BATTLE = false;
-  g.EDITOR_MODE = false;
-  g.BALLOON_BATTLE_CAMPAIGN = false;
-  double index = g.CINEMATICS_CNT;
-  if (g.CINEMATS && index >= 0 && index < double(g.CINEMATS->size())) g.CINEMATS->at(std::size_t(index)).asFn()({});
-  ensureLayer(g, g.CONTAINER);
-}
-
-void CINEMATICS_DATE(GameRoot& g, std::string_view, std::string_view, bool asStep) {
-  if (g.DETECT_LEVEL) return;
-  if (asStep) advanceCampaign(g);
-}
-
-void OPEN_VIDEO(GameRoot& g, std::string_view, std::string_view) {
-  if (g.DETECT_LEVEL) return;
-  advanceCampaign(g);
-}
-
-void BONUS_AIRCRAFT(GameRoot& g) {
-  if (g.DETECT_LEVEL) return;
-  if (!in_array("HE_111Z", g.UNLOCKED_ITEMS)) g.UNLOCKED_ITEMS->push_back("HE_111Z");
-  SAVE_GAME(g);
-  advanceCampaign(g);
-}
-
-void CINEMATICS_BLACK_FADE(GameRoot& g, std::string_view direction, rt::DisplayObjectContainer*,
-                           std::function<void()> callback) {
-  g.TELL_STORY = direction == "OUT";
-  if (direction == "IN" && callback) callback();
-}
 
 void CREATE_LEVEL_MENU(GameRoot& g, std::string_view levelId, std::shared_ptr<rt::DisplayObjectContainer>, bool) {
   if (!g.CURRENT_LEVEL || g.CURRENT_LEVEL->empty()) g.CURRENT_LEVEL = std::string(levelId);
@@ -115,12 +76,6 @@ void TAKEPHOTO(GameRoot& g) {
   rt::Value next = GET_NEXT_LEVEL(g);
   CREATE_LEVEL_MENU(g, next.isString() ? next.toString() : "1");
   SAVE_GAME(g, false, true);
-}
-
-// The message is not shown yet; the phase banner follows at once, as after a shown message.
-void SHOW_MISSION_MESSAGE(GameRoot& g, bool) {
-  g.MISSION_MESSAGE = "";
-  SHOW_MISSION_INFO(g);
 }
 
 void EDITOR_SLIDEOUT(GameRoot&, rt::DisplayObjectContainer& panel) { panel.setX(-panel.width()); }

@@ -300,6 +300,22 @@
 // Bosses: the point a towed glider steers to, made on first use and kept for the run.
 #define SKYREND_BOSS_FIELDS(X) X(Flying, GIGANT_TARGET)
 
+// Campaign flow: the black fades, the objective banner, the radio storyteller and the films.
+#define SKYREND_CAMPAIGN_FLOW_FIELDS(X) \
+  X(Layer, BLACK_FADE)                  \
+  X(Layer, MESSAGE)                     \
+  X(Number, prev_CHUNK)                 \
+  X(ListRef, STORYTELLER_COMMANDS)      \
+  X(Number, WAIT_FOR_COMMAND)           \
+  X(Number, COMMAND_POS)                \
+  X(Number, STORYTELLER_MAXWIDTH)       \
+  X(Bitmap, STORYTELLER_BITMAP)         \
+  X(Channel, STORYTELLER_SOUND)         \
+  X(Layer, lssn_MC)                     \
+  X(Layer, VID)                         \
+  X(Text, VIDEO_LNK)                    \
+  X(Text, VIDEO_STORY)
+
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_VALUE_FIELDS(X)        \
   SKYREND_FRONT_FIELDS(X)        \
@@ -307,7 +323,8 @@
   SKYREND_FLIGHT_EFFECT_FIELDS(X) \
   SKYREND_OBJECT_FIELDS(X)       \
   SKYREND_FLIGHT_LEVEL_FIELDS(X) \
-  SKYREND_FLIGHT_PICTURE_FIELDS(X)
+  SKYREND_FLIGHT_PICTURE_FIELDS(X) \
+  SKYREND_CAMPAIGN_FLOW_FIELDS(X)
 
 #define SKYREND_VALUE_FIELDS(X) \
   SKYREND_SCREEN_FIELDS(X)      \

@@ -63,10 +63,10 @@ TEST_F(FrontRun, TheTitleItsMenuTheCreditsAndExitAsAPlayerSeesThem) {
     auto button = generateMCByString("BUTTON_LNK");
     const double yesX = (W - panel->width()) / 2 + 23 + button->width() / 2;
     const double yesY = (H - panel->height()) / 2 + 125 + button->height() / 2;
-    std::string script = closeTestMessage(200) + press(430, W / 2.0, H / 2.0) + press(470, W / 2.0, entry(3)) + press(540, W / 2.0, 27) +
-                         press(560, W / 2.0, entry(5)) + press(590, yesX, yesY);
+    std::string script = closeTestMessage(200) + press(480, W / 2.0, H / 2.0) + press(520, W / 2.0, entry(3)) + press(590, W / 2.0, 27) +
+                         press(610, W / 2.0, entry(5)) + press(640, yesX, yesY);
     std::string shots;
-    for (auto [frame, name] : {std::pair{425, "title"}, {465, "menu"}, {530, "credits"}, {580, "question"}})
+    for (auto [frame, name] : {std::pair{475, "title"}, {515, "menu"}, {580, "credits"}, {630, "question"}})
       shots += " --screenshot " + std::to_string(frame) + ":" + path(std::string(name) + ".png");
     std::string log;
     EXPECT_EQ(run(W, H, script, shots, log), 0) << log;

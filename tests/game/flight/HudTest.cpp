@@ -268,13 +268,15 @@ TEST_F(HudTest, NoBannerInTheTutorialTheEditorTestFlightsOrBalloonBattles) {
   }
 }
 
-TEST_F(HudTest, TheStoryIsToldForThreeSecondsThenPlayStarts) {
+TEST_F(HudTest, TheStoryIsToldThenPlayStarts) {
   g->STORY = "Red leader, come in.";
   g->GAMEPLAY = false;
+  g->TELL_STORY = true;
   CREATE_HUD(*g);
   ASSERT_TRUE(g->STORYTELLER);
   EXPECT_EQ(g->STORYTELLER_COLOR, 0x00FF00u);
-  step(89);
+  // " Red leader," and " come in." typed and held, then the closing blank.
+  step(161);
   EXPECT_FALSE(g->GAMEPLAY);
   step(1);
   EXPECT_TRUE(g->GAMEPLAY);

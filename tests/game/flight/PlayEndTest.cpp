@@ -159,6 +159,7 @@ TEST_F(PlayEndTest, CompletionCarriesTheStatisticsOfAMissionWithoutPage) {
   EXPECT_EQ(g->LEVELSTATS_TOTAL_HITS, 8);
   EXPECT_EQ(g->LEVELSTATS_PLANES_LOST, 1);
   EXPECT_EQ(g->LEVELSTATS_ENEMY_LOST, 1);
+  step(21);
   EXPECT_FALSE(g->STAGE) << "torn down under the black fade";
 }
 
@@ -245,7 +246,8 @@ TEST_F(PlayEndTest, LeavingByThePauseMenuInsideTheTwoSecondsMeansNoFailure) {
   MOVE_PLANE(*g, *g->PLAYER, 0);
   step(30);
   BACK_TO_MENU(*g);
-  EXPECT_FALSE(g->STAGE);
+  step(21);
+  EXPECT_FALSE(g->STAGE) << "torn down under the black fade, before the two seconds are over";
   auto desk = g->CONTAINER;
   step(60);
   EXPECT_FALSE(failureScreen());
