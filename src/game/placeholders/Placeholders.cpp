@@ -10,7 +10,6 @@
 #include "game/GameRoot.h"
 #include "game/flight/MissionBanner.h"
 #include "game/flight/PreRender.h"
-#include "game/flight/SoundMix.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
@@ -26,7 +25,6 @@
 #include "rt/display/Stage.h"
 #include "rt/event/Event.h"
 #include "rt/event/MouseEvent.h"
-#include "rt/media/SoundMixer.h"
 #include "rt/text/TextField.h"
 
 namespace skyrend {
@@ -183,32 +181,6 @@ void CINEMATICS_BLACK_FADE(GameRoot& g, std::string_view direction, rt::DisplayO
                            std::function<void()> callback) {
   g.TELL_STORY = direction == "OUT";
   if (direction == "IN" && callback) callback();
-}
-
-void CREATE_LEVEL_MENU(GameRoot& g, std::string_view levelId, std::shared_ptr<rt::DisplayObjectContainer>, bool) {
-  if (!g.CURRENT_LEVEL || g.CURRENT_LEVEL->empty()) g.CURRENT_LEVEL = std::string(levelId);
-  if (g.CONTAINER) OBJECTMAN_REMOVE(g.CONTAINER);
-  g.CONTAINER.reset();
-  auto desk = ensureLayer(g, g.CONTAINER);
-  auto backdrop = std::make_shared<rt::Sprite>();
-  backdrop->graphics().beginFill(0x3A2E1F);
-  backdrop->graphics().drawRect(0, 0, g.STAGEWIDTH, g.STAGEHEIGHT);
-  backdrop->graphics().endFill();
-  desk->addChild(backdrop);
-  desk->addChild(VRK_TEXT(g, "BRIEFING: MISSION " + std::string(levelId), g.STAGEHEIGHT / 2 - 20, true, "center", 24,
-                          80, g.STAGEWIDTH));
-  SET_QUALITY(g, "HIGH");
-  onPress(g, *desk, [](GameRoot& game) { CINEMATICS(game); });
-  GAME_LOG(g, "briefing desk " + std::string(levelId));
-}
-
-void TAKEPHOTO(GameRoot& g) {
-  rt::SoundMixer::stopAll();
-  REMOVE_SOUNDS(g);
-  DESTROY_ALL(g);
-  rt::Value next = GET_NEXT_LEVEL(g);
-  CREATE_LEVEL_MENU(g, next.isString() ? next.toString() : "1");
-  SAVE_GAME(g, false, true);
 }
 
 // The message is not shown yet; the phase banner follows at once, as after a shown message.
