@@ -339,12 +339,41 @@ TEST_F(Desk, AResizeWithinThePhotosTwoSecondsGivesOneBriefingBookAndNothingLater
   step(10);
   resize(800, 480);
   step(300);
+  auto background = g.LEVELMENU_BG->clone();
+  step(100);
+  int differing = 0;
+  for (int y = 0; y < background->height(); y += 3)
+    for (int x = 0; x < background->width(); x += 3) differing += background->getPixel(x, y) != g.LEVELMENU_BG->getPixel(x, y);
+  EXPECT_EQ(differing, 0) << "no photo painted in later";
   EXPECT_FALSE(named("PHOTO")) << "no photo on the new desk";
   EXPECT_EQ(countNamed(*g.CONTAINER, "FLIPBOOK"), 1);
   EXPECT_FALSE(g.LEVELMENU_STATS);
   EXPECT_TRUE(showing("FLY MISSION"));
   EXPECT_TRUE(g.LEVELMENU_DRAG_DROP);
   shot("briefing-800x480");
+}
+
+TEST_F(Desk, ALostBalloonBattleSavesItsOwnStepAndOffersARetry) {
+  GameRoot& g = game();
+  const int battle = int(g.CIN_CNT_BALLOON->at(0).toNumber());
+  g.CINEMATICS_CNT = battle;
+  CINEMATICS(g);
+  ASSERT_TRUE(g.BALLOON_BATTLE && g.PLAYER);
+  g.PLAYER->PLANES_DOWNED = 2;
+  for (const auto& child : g.STAGE->children())
+    if (child != g.PLAYER && child->getProperty("LNK").toString() != "BALLOON") child->setProperty("PLANES_DOWNED", 5);
+  g.CINEMATICS_CNT = battle + 1;
+  TAKEPHOTO(g);
+  step(20);
+  EXPECT_EQ(storedPosition(), battle) << "the photo's save keeps the battle's own step";
+  EXPECT_EQ(g.CINEMATICS_CNT, battle + 1);
+  step(60 + 62 + 60);
+  EXPECT_EQ(g.CINEMATICS_CNT, battle) << "one step back in memory";
+  EXPECT_EQ(storedPosition(), battle);
+  EXPECT_TRUE(g.BALLOON_BATTLE_FAILED);
+  EXPECT_TRUE(showing("RETRY"));
+  EXPECT_FALSE(showing("NEXT MISSION"));
+  shot("balloon-lost");
 }
 
 TEST_F(Desk, TheMainButtonOfTheStatisticsDeskFollowsWhatWasFlown) {
@@ -432,15 +461,16 @@ TEST_F(Desk, TheMedalOfAPhaseIsAwardedOnceOnTheFirstDeskAfterIt) {
   EXPECT_FALSE(named("MEDAL_SPARKLES"));
 }
 
-TEST_F(Desk, TheCaseShowsTheMedalsOfThePhasesPassed) {
+TEST_F(Desk, TheCaseShowsTheMedalsOfThePhasesPassedAndAwardsTheOneJustWon) {
   GameRoot& g = game();
   const struct {
     const char* after;
     int shown;
-  } cases[] = {{"5", 0}, {"10", 1}, {"28", 2}, {"41", 4}};
+    bool award;
+  } cases[] = {{"5", 0, false}, {"10", 1, true}, {"28", 2, true}, {"33", 4, true}, {"41", 4, false}};
   for (const auto& c : cases) {
     g.CINEMATICS_CNT = stepOf(c.after) + 1;
-    for (const rt::Value& pair : *g.CIN_CNT_BOSSLEVELS) (*pair.asList())[1] = true;
+    for (const rt::Value& pair : *g.CIN_CNT_BOSSLEVELS) (*pair.asList())[1] = false;
     CREATE_LEVEL_MENU(g, "3");
     step(80);
     auto medalCase = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(named("MEDAL_CASE"));
@@ -448,7 +478,7 @@ TEST_F(Desk, TheCaseShowsTheMedalsOfThePhasesPassed) {
     int shown = 0;
     for (const char* m : {"NL", "FR", "EN", "US"}) shown += medalCase->getChildByName(m)->visible();
     EXPECT_EQ(shown, c.shown) << "after mission " << c.after;
-    EXPECT_FALSE(named("MEDAL_SPARKLES"));
+    EXPECT_EQ(bool(named("MEDAL_SPARKLES")), c.award) << "after mission " << c.after;
   }
 }
 
