@@ -72,6 +72,7 @@ void clearDesk(GameRoot& g, rt::DisplayObjectContainer& desk) {
   g.FLIPBOOK.reset();
   OBJECTMAN_REMOVE_ALL(desk);
   OBJECTMAN_REMOVELISTENERS(desk);
+  SET_MOUSE_ENABLED(desk, true);
   desk.setX(0);
   desk.setY(0);
 }
@@ -79,6 +80,8 @@ void clearDesk(GameRoot& g, rt::DisplayObjectContainer& desk) {
 // Leaves through a black fade in `fadeParent`; `next` builds the following screen.
 void leaveThroughFade(GameRoot& g, rt::DisplayObjectContainer* fadeParent, void (*next)(GameRoot&)) {
   leaveDesk(g);
+  // The desk takes no further press while the fade covers it, so that it is left once.
+  if (g.CONTAINER) SET_MOUSE_ENABLED(*g.CONTAINER, false);
   CLEAR_ARRAY(g.PICKUPS_FX);
   MUZIEK_FADEOUT(g, g.LEVELMENU_MUSIC, 2000);
   GameRoot* game = &g;
