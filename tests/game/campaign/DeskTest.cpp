@@ -490,6 +490,7 @@ TEST_F(Desk, APressOnAnAircraftTurnsToItsCardAndTwoPressesEndOnTheSecond) {
   auto book = std::dynamic_pointer_cast<rt::MovieClip>(g.FLIPBOOK);
   harness().press(*first);
   step(4);
+  shot("page-turn");
   harness().press(*second);
   EXPECT_LE(book->currentFrame(), 3) << "the turn starts again";
   step(16);
