@@ -94,6 +94,15 @@ void CREATE_LEVEL_MENU(GameRoot& g, std::string_view levelId,
                        std::shared_ptr<rt::DisplayObjectContainer> photo = nullptr, bool withMusic = true);
 // The end-of-mission photo: statistics, teardown, the next desk, and the save with progress.
 void TAKEPHOTO(GameRoot& g);
+// --- Hangar and drag and drop ---
+
+// Makes the object draggable with the pointer, with inertia.
+void SET_DRAG_AND_DROP(GameRoot& g, rt::DisplayObject& object);
+// Puts "CHANGE AIRCRAFT" on the briefing desk when the mission lets the player choose.
+void CHOOSE_BUTTON(GameRoot& g);
+
+// --- Briefing desk, photo, storyteller, mission message, editor (continued) ---
+
 // Tells STORY over the HUD; outside the editor REMOVE_STORYTELLER follows once it is told.
 void DRAW_STORYTELLER(GameRoot& g, bool withCinematics = false);
 // Closes the storyteller and starts play.
@@ -130,6 +139,10 @@ void SET_STAGE_QUALITY(GameRoot& g);
 // --- Flight, later: pickups and the shop ---
 void PICKUPS_MANAGE(GameRoot& g, FlyingObject& pickup, int index);
 void PICKUPS_FX_MANAGE(GameRoot& g, const rt::Value& entry, int index);
+// A burst of `count` sparkles of the pickup's kind within a spread x spread square round (x, y)
+// in the layer (nullptr: STAGE), each listed in PICKUPS_FX; 0 means the default.
+void PICKUP_BALLS_EFFECT(GameRoot& g, std::string_view pickup, double x, double y, double spread = 50, int count = 40,
+                         rt::DisplayObjectContainer* layer = nullptr);
 void PICKUP_OPEN_BUY_POWERUPS_SCREEN(GameRoot& g);
 
 // --- Flight, later: the title menus' bullet holes ---

@@ -1,13 +1,22 @@
 # The campaign, screens and editor: the game's logic between and around the missions.
 target_sources(skyrend_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BalloonResults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BlackCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BlackFade.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BriefingDesk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BriefingPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CampaignDriver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Credits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateCards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DryRuns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Flipbook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistoryFilms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LevelStats.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Medals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionMessage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PhotoDesk.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryBeams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryText.cpp

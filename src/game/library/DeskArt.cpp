@@ -53,7 +53,39 @@ void paintPage(rt::Graphics& g) {
   for (int i = 1; i < 20; ++i) fillRect(g, 28, i * 20, 262, 0.6, 0x9FB8C8, 0.5);
 }
 
-// Frame 1 holds the open book; frames 2 to 16 turn the right page over (its shadow sweeps left).
+// Shows the part a..b (page coordinates, 0..300) of a page holder whose page starts at x.
+void showPagePart(rt::DisplayObject& holder, double x, double a, double b) {
+  holder.setVisible(b > a);
+  holder.setX(x + a);
+  const rt::Rectangle part{a, 0, std::max(0.0, b - a), 400};
+  holder.setScrollRect(&part);
+}
+
+// Frame f of the turn: the right leaf's edge runs from the right page's outer edge (frame 1)
+// to the left page's outer edge (frame 16). In front of it the leaf shows page 2, behind it page
+// 4 lies uncovered; past the spine its back, page 3, covers page 1.
+void layOutTurn(rt::MovieClip& book, int frame) {
+  auto child = [&](const char* name) { return book.getChildByName(name); };
+  auto page1 = child("PAGE1"), page2 = child("PAGE2"), page3 = child("PAGE3"), page4 = child("PAGE4");
+  auto leaf = std::dynamic_pointer_cast<rt::Shape>(child("LEAF"));
+  if (!page1 || !page2 || !page3 || !page4 || !leaf) return;
+  const bool turning = frame > 1;
+  const double edge = 620 - 610 * (frame - 1) / 15.0;
+  showPagePart(*page1, 10, 0, 300);
+  showPagePart(*page2, 320, 0, turning ? std::clamp(edge - 320, 0.0, 300.0) : 300);
+  showPagePart(*page4, 320, 0, turning ? 300 : 0);
+  showPagePart(*page3, 10, turning ? std::clamp(edge - 10, 0.0, 300.0) : 300, turning && edge < 310 ? 300 : 0);
+  rt::Graphics& g = leaf->graphics();
+  g.clear();
+  if (turning) {
+    fillRect(g, edge - 6, 10, 6, 400, 0x000000, 0.25);
+    fillRect(g, edge, 10, 3, 400, 0xFFFFFF, 0.35);
+  }
+}
+
+// The open book, 640 x 420, its right page at (320, 10). Frame 1 holds the book open; frames 2
+// to 16 turn the right page over, uncovering the spread of pages 3 and 4. The page holders are
+// kept across frames, for the game to paint its pictures into.
 Clip flipbook() {
   auto clip = newClip();
   std::vector<std::shared_ptr<rt::DisplayObject>> faces;
@@ -62,36 +94,39 @@ Clip flipbook() {
     rt::Graphics& g = face->graphics();
     fillRoundRect(g, 0, 0, 640, 420, 16, 0x5A3A1C);
     fillRect(g, 10, 10, 300, 400, 0xF3EBD3);
-    fillRect(g, 330, 10, 300, 400, 0xF3EBD3);
-    fillRect(g, 312, 6, 16, 408, 0x3B2612);
-    if (f > 1) {
-      const double t = (f - 1) / 15.0;
-      const double edge = 630 - 620 * t;
-      const double x0 = std::min(edge, 320.0), x1 = std::max(edge, 320.0);
-      fillRect(g, x0, 10, x1 - x0, 400, 0xE2D6B4);
-      fillRect(g, edge - 2, 10, 4, 400, 0x000000, 0.25);
-    }
+    fillRect(g, 320, 10, 300, 400, 0xF3EBD3);
+    fillRect(g, 308, 6, 14, 408, 0x3B2612);
     faces.push_back(face);
   }
   setFrames(*clip, std::move(faces));
+  for (int page : {4, 1, 2, 3}) {
+    auto holder = addClip(*clip, "PAGE" + std::to_string(page), page % 2 ? 10 : 320, 10);
+    fillRect(holder->graphics(), 0, 0, 300, 400, 0, 0.0);
+  }
+  addShape(*clip, "LEAF");
   // Frame 1 stops the book. The last frame of a turn calls the routine the game put on the book
   // under FLIPBOOK_DONE, then goes back to frame 1.
   rt::MovieClip* book = clip.get();
-  clip->addFrameScript(0, [book] { book->stop(); });
+  clip->addFrameScript(0, [book] {
+    book->stop();
+    layOutTurn(*book, 1);
+  });
+  for (int f = 2; f < 16; ++f) clip->addFrameScript(f - 1, [book, f] { layOutTurn(*book, f); });
   clip->addFrameScript(15, [book] {
     const rt::Value done = book->getProperty("FLIPBOOK_DONE");
     if (done.isFn()) done.asFn()(rt::Args{});
     book->gotoAndStop(1);
   });
-  for (int page = 1; page <= 4; ++page) {
-    auto holder = addClip(*clip, "PAGE" + std::to_string(page), page % 2 ? 10 : 330, 10);
-    fillRect(holder->graphics(), 0, 0, 300, 400, 0, 0.0);
-  }
-  auto note = addClip(*clip, "OBJECTIVES", 30, 250);
-  paintPanel(note->graphics(), 250, 140, PanelStyle::Label);
-  addText(*note, "TEXT1", "", 10, 8, 230, 124, {.size = 13, .colour = kInk, .multiline = true});
-  auto hint = addClip(*clip, "CLICK_TO", 440, 384);
-  addText(*hint, "TEXT1", "TAP AN AIRCRAFT FOR ITS CARD", 0, 0, 190, 22, {.size = 11, .colour = 0x5A4A2A});
+  layOutTurn(*clip, 1);
+  // The objectives note lies on the left page; a statistics desk moves it up to the book's top
+  // edge, where the page leaves it room.
+  auto note = addClip(*clip, "OBJECTIVES", 30, 276);
+  paintPanel(note->graphics(), 250, 116, PanelStyle::Label);
+  addText(*note, "TEXT1", "", 10, 6, 230, 104, {.size = 13, .colour = kInk, .multiline = true});
+  // The hint lies on the book's bottom edge, clear of the aircraft names on the right page.
+  auto hint = addClip(*clip, "CLICK_TO", 430, 407);
+  paintPanel(hint->graphics(), 190, 13, PanelStyle::Label);
+  addText(*hint, "TEXT1", "TAP AN AIRCRAFT FOR ITS CARD", 0, 0, 190, 13, {.size = 9, .colour = 0x5A4A2A, .align = "center"});
   return clip;
 }
 
@@ -121,17 +156,20 @@ Clip medalCase() {
   return clip;
 }
 
+// The labels stand line for line beside the figures: TEXT1 holds the mission's shots, accuracy,
+// a blank line, own and enemy losses; TEXT2 the player's shots, accuracy, a blank line, kills.
 Clip statsPage() {
   auto clip = newClip();
   paintPage(clip->graphics());
-  addText(*clip, "TITLE", "MISSION REPORT", 30, 14, 260, 30, {.size = 20, .colour = kInk, .bold = true});
-  addText(*clip, "OBJECTIVES", "", 30, 50, 260, 40, {.size = 13, .colour = kInk, .multiline = true});
-  addText(*clip, "LABELS1", "PLANES LOST\nENEMIES DOWN\nSHOTS FIRED\nHITS", 30, 100, 150, 100,
+  // The top 110 px stay free for the objectives note of the book.
+  addText(*clip, "TITLE", "MISSION REPORT", 30, 114, 260, 30, {.size = 20, .colour = kInk, .bold = true});
+  addText(*clip, "OBJECTIVES", "", 30, 144, 260, 22, {.size = 13, .colour = kInk, .bold = true});
+  addText(*clip, "LABELS1", "SHOTS FIRED\nACCURACY\n\nPLANES LOST\nENEMIES DOWN", 30, 174, 150, 100,
           {.size = 13, .colour = kInk, .multiline = true});
-  addText(*clip, "TEXT1", "", 190, 100, 100, 100, {.size = 13, .colour = kInk, .multiline = true});
-  addText(*clip, "LABELS2", "YOUR SHOTS\nYOUR HITS\nYOUR KILLS", 30, 230, 150, 80,
+  addText(*clip, "TEXT1", "", 190, 174, 100, 100, {.size = 13, .colour = kInk, .multiline = true});
+  addText(*clip, "LABELS2", "YOUR SHOTS\nYOUR ACCURACY\n\nYOUR KILLS", 30, 286, 150, 80,
           {.size = 13, .colour = kInk, .multiline = true});
-  addText(*clip, "TEXT2", "", 190, 230, 100, 80, {.size = 13, .colour = kInk, .multiline = true});
+  addText(*clip, "TEXT2", "", 190, 286, 100, 80, {.size = 13, .colour = kInk, .multiline = true});
   return clip;
 }
 
@@ -148,19 +186,20 @@ Clip statsPage2() {
   paintPage(clip->graphics());
   addText(*clip, "TITLE1", "BEST SHOOTER", 30, 14, 260, 24, {.size = 15, .colour = kInk});
   addText(*clip, "TITLE2", "BEST ACE", 30, 206, 260, 24, {.size = 15, .colour = kInk});
-  addMark(*clip, "YOU1", 220, 14);
-  addMark(*clip, "YOU2", 220, 206);
+  addMark(*clip, "YOU1", 18, 96);
+  addMark(*clip, "YOU2", 226, 290);
   return clip;
 }
 
 Clip balloonPage1() {
   auto clip = newClip();
   paintPage(clip->graphics());
-  addText(*clip, "TITLE", "WINNER", 30, 14, 260, 30, {.size = 22, .colour = kInk, .bold = true});
-  addText(*clip, "TEXT1", "", 30, 80, 260, 30, {.size = 18, .colour = kInk});
-  addText(*clip, "TEXT2", "", 30, 120, 260, 30, {.size = 18, .colour = kInk});
-  addText(*clip, "WINLOOSE", "", 30, 330, 260, 40, {.size = 20, .colour = 0xC0392B, .align = "center"});
-  addMark(*clip, "YOU", 220, 80);
+  // Below the book's objectives note, above the winner's photo at (87, 202).
+  addText(*clip, "TITLE", "BALLOON BATTLE", 30, 108, 260, 28, {.size = 18, .colour = kInk, .bold = true});
+  addText(*clip, "TEXT1", "", 30, 136, 150, 26, {.size = 16, .colour = kInk});
+  addText(*clip, "TEXT2", "", 180, 136, 40, 26, {.size = 16, .colour = kInk});
+  addText(*clip, "WINLOOSE", "", 30, 164, 240, 34, {.size = 24, .colour = 0xC0392B, .align = "center", .bold = true});
+  addMark(*clip, "YOU", 226, 134);
   return clip;
 }
 
@@ -174,7 +213,7 @@ Clip balloonPage2() {
     addText(*clip, "TEXT" + std::to_string(i) + "_S", "", 200, y, 40, 26, {.size = 16, .colour = kInk});
     addMark(*clip, "YOU" + std::to_string(i), 236, y);
   }
-  auto fail = addClip(*clip, "BBFAIL", 60, 290);
+  auto fail = addClip(*clip, "BBFAIL", 60, 300);
   strokeRoundRect(fail->graphics(), 0, 0, 180, 60, 8, 4, 0xC0392B, 0.8);
   addText(*fail, "TEXT1", "FAILED", 0, 12, 180, 40, {.size = 28, .colour = 0xC0392B, .align = "center", .bold = true});
   return clip;

@@ -232,25 +232,27 @@ Clip flag(Scheme scheme) {
   return clip;
 }
 
+// The head of a 300 px briefing page, put at (10, 3).
 Clip menuHeader() {
   auto clip = newClip();
-  paintPanel(clip->graphics(), 520, 96, PanelStyle::Paper);
-  addText(*clip, "TEXT1", "", 14, 6, 490, 34, {.size = 26, .colour = 0x2A2418, .bold = true});
-  addText(*clip, "TEXT2", "", 14, 40, 490, 52, {.size = 13, .colour = 0x2A2418, .multiline = true});
+  paintPanel(clip->graphics(), 280, 56, PanelStyle::Paper);
+  addText(*clip, "TEXT1", "", 8, 2, 264, 24, {.size = 17, .colour = 0x2A2418, .bold = true});
+  addText(*clip, "TEXT2", "", 8, 24, 264, 32, {.size = 10, .colour = 0x2A2418, .multiline = true});
   return clip;
 }
 
-// Frames 1, 2 and 3: the player's, a friend's and an enemy's aircraft.
+// Frames 1, 2 and 3: the player's, a friend's and an enemy's aircraft; 73 x 15, the size of the
+// hit area laid over it on the page.
 Clip planeButton() {
   auto clip = newClip();
   std::vector<std::shared_ptr<rt::DisplayObject>> faces;
   for (std::uint32_t rgb : {0x0000FFu, 0x009900u, 0xFF0000u}) {
     auto face = std::make_shared<rt::Shape>();
-    fillRoundRect(face->graphics(), 0, 0, 150, 24, 8, rgb, 0.85);
+    fillRoundRect(face->graphics(), 0, 0, 73, 15, 5, rgb, 0.85);
     faces.push_back(face);
   }
   setFrames(*clip, std::move(faces));
-  addText(*clip, "TEXT1", "", 6, 2, 138, 22, {.size = 13, .colour = 0xFFFFFF, .align = "center"});
+  addText(*clip, "TEXT1", "", 1, 0, 71, 15, {.size = 8, .colour = 0xFFFFFF, .align = "center"});
   return clip;
 }
 

@@ -49,22 +49,23 @@ std::shared_ptr<rt::BitmapData> photoNoise() {
   return bitmap;
 }
 
+// 100 x 100, so that it fits the corner of a page it is put on at (189, 289).
 std::shared_ptr<rt::BitmapData> stamp() {
   auto clip = newClip();
   rt::Graphics& g = clip->graphics();
-  strokeRoundRect(g, 4, 4, 142, 142, 142, 6, 0xB0242C, 0.85);
-  strokeRoundRect(g, 16, 16, 118, 118, 118, 2, 0xB0242C, 0.85);
-  addText(*clip, "TEXT1", "WINNER", 10, 56, 130, 40, {.size = 26, .colour = 0xB0242C, .align = "center", .bold = true});
-  clip->setX(-75);
-  clip->setY(-75);
+  strokeRoundRect(g, 4, 4, 92, 92, 92, 5, 0xB0242C, 0.85);
+  strokeRoundRect(g, 12, 12, 76, 76, 76, 2, 0xB0242C, 0.85);
+  addText(*clip, "TEXT1", "WINNER", 4, 36, 92, 30, {.size = 18, .colour = 0xB0242C, .align = "center", .bold = true});
+  clip->setX(-50);
+  clip->setY(-50);
   auto pivot = newClip();
   pivot->addChild(clip);
   pivot->setRotation(-12);
-  pivot->setX(75);
-  pivot->setY(75);
+  pivot->setX(50);
+  pivot->setY(50);
   auto holder = newClip();
   holder->addChild(pivot);
-  return renderPicture(*holder, 150, 150);
+  return renderPicture(*holder, 100, 100);
 }
 
 std::shared_ptr<rt::BitmapData> softShadow(int w, int h) {

@@ -316,7 +316,31 @@
   X(Text, VIDEO_LNK)                    \
   X(Text, VIDEO_STORY)
 
+// The briefing desk, its book, photo and statistics pages.
+#define SKYREND_DESK_FIELDS(X)       \
+  X(Number, MENU_WIDTH)              \
+  X(Number, MENU_HEIGHT)             \
+  X(Bool, LEVELMENU_STATS)           \
+  X(Text, OBJECTIVES_TEXT)           \
+  X(Text, SMALL_PIC1)                \
+  X(Text, SMALL_PIC2)                \
+  X(Bool, YOU1)                      \
+  X(Bool, YOU2)                      \
+  X(ListRef, BALLOON_BATTLE_RANK)    \
+  X(Picture, LEVELMENU_BG)           \
+  X(Picture, LEVELMENU_PAGE)         \
+  X(Picture, LEVELMENU_PAGE_PLANE)   \
+  X(Channel, LEVELMENU_MUSIC)        \
+  X(Layer, LEVELMENU_BUTTON)         \
+  X(Layer, CH_BUTTON)                \
+  X(Layer, BUTTONS_MC)               \
+  X(Layer, FAN)                      \
+  X(Layer, RECORD_P)                 \
+  X(Layer, FLIPBOOK)                 \
+  X(Any, LEVELMENU_PHOTO_TIMER)
+
 #define SKYREND_ALL_FIELDS(X)    \
+  SKYREND_DESK_FIELDS(X)         \
   SKYREND_VALUE_FIELDS(X)        \
   SKYREND_FRONT_FIELDS(X)        \
   SKYREND_BOSS_FIELDS(X)         \

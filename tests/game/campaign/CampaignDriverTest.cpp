@@ -157,7 +157,7 @@ TEST_F(CampaignDriverTest, TheLastChapterRunsFilmBonusAircraftAndTheEndToTheTitl
   pressText("SKIP");
   ASSERT_GT(stepUntil([&] { return g.CINEMATICS_CNT == 59; }, 40), 0) << "SKIP, then the bonus step";
   EXPECT_TRUE(in_array("HE_111Z", g.UNLOCKED_ITEMS)) << "the bonus aircraft is unlocked";
-  EXPECT_GE(logged("title screen"), 1) << "the last step opens the title";
+  EXPECT_GE(logged("screen title"), 1) << "the last step opens the title";
   EXPECT_FALSE(g.KEEP_MUSIC) << "the title clears it";
   EXPECT_EQ(g.CINEMATICS_CNT, 59) << "the position stays on the last step";
 }

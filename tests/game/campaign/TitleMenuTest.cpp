@@ -73,6 +73,8 @@ class TitleMenu : public FrontGame {
   double volume() { return rt::SoundMixer::soundTransform().volume; }
 
   std::vector<int> ran;  // the positions of the steps run
+  // A chosen entry leaves the title under the black fade: its step runs once the fade is in.
+  static constexpr int kFade = 21;
 };
 
 // Six entries in order, each b = H/8 high and 0.75 b below the one before, from y0 = (H - 3.25 b)/2;
@@ -100,7 +102,7 @@ TEST_F(TitleMenu, SlidesInWithItsSixEntriesAndTheRoundButtons) {
     EXPECT_EQ(mute->x(), 20 + mute->width());
     EXPECT_EQ(g->MUTE_BUTTON, mute);
     choose("CONTINUE");
-    step(3);
+    step(kFade);
     EXPECT_EQ(ran.empty(), position == 0);
     ran.clear();
     if (g->CONTAINER2) CLOSE_TITLE(*g);
@@ -204,6 +206,11 @@ TEST_F(TitleMenu, NewCampaignAsksOnlyAwayFromTheStartAndResetsInMemoryOnly) {
         CLOSE_TITLE(*g);
         continue;
       }
+      // The title music is gone within half a second, before the fade is in.
+      EXPECT_TRUE(music->playing());
+      step(17);
+      EXPECT_FALSE(music->playing());
+      step(kFade - 17);
       EXPECT_EQ(ran, std::vector<int>{0});
       EXPECT_EQ(g->CINEMATICS_CNT, 0);
       EXPECT_EQ(g->CREDITS, 0);
@@ -213,10 +220,6 @@ TEST_F(TitleMenu, NewCampaignAsksOnlyAwayFromTheStartAndResetsInMemoryOnly) {
       EXPECT_TRUE(g->CONTAINER && g->CONTAINER->parent() == g.get());
       EXPECT_NE(rt::Value(g->UNLOCKED_ITEMS).toString().find("SPITFIRE"), std::string::npos);
       EXPECT_EQ(rt::Value(rt::SharedObject::getLocal("skyrend_save")->data()).get("CINEMATICS_CNT"), rt::Value(position));
-      // The title music is gone within half a second.
-      EXPECT_TRUE(music->playing());
-      step(17);
-      EXPECT_FALSE(music->playing());
       OBJECTMAN_REMOVE(g->CONTAINER);
       g->CONTAINER.reset();
     }
@@ -232,10 +235,11 @@ TEST_F(TitleMenu, ContinueResumesTheCampaignNoFurtherThanItsLastPhaseEndingMissi
     openMenu(saved);
     auto music = g->TITLE_MUSIC;
     choose("CONTINUE");
+    step(kFade);
     EXPECT_EQ(ran, std::vector<int>{resumed});
     EXPECT_FALSE(g->CONTAINER2);
     ASSERT_TRUE(g->CONTAINER);
-    step(60);
+    step(60 - kFade);
     EXPECT_TRUE(music->playing()) << "faded out too soon";
     step(100);
     EXPECT_FALSE(music->playing());

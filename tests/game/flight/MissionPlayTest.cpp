@@ -267,7 +267,7 @@ TEST_F(BossMission, MissionTenIsWonAgainstTheTowPairWhileMinesBurstOnTheShielded
       9000, false);
   ASSERT_GT(won, 0) << "won within 300 s";
   EXPECT_EQ(failureReason(), "<none>");
-  EXPECT_EQ(logged("briefing desk"), 1) << "through the photo to the next desk";
+  EXPECT_EQ(logged("statistics desk"), 1) << "through the photo to the next desk";
   EXPECT_TRUE(unlinked);
   EXPECT_EQ(g.CINEMATICS_CNT, before + 1);
   EXPECT_GE(logged("new Timer(300,1) - line 622"), checks + 2) << "each explosion checks the goals";
