@@ -1,12 +1,10 @@
-// Stand-ins for random pickups and the towed glider's control, which later flight work builds:
-// each does the least the level build relies on.
+// Stand-in for the towed glider's control, which later flight work builds: it does the least
+// the level build relies on.
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
 
 namespace skyrend {
-
-void ADD_RANDOM_PICKUPS(GameRoot&) {}
 
 void BOSS_TOWED(GameRoot&, FlyingObject&) {}
 
