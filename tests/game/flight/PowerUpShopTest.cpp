@@ -194,6 +194,18 @@ TEST_F(PowerUpShopTest, CloseSlidesThePanelOutAndPlayGoesOn) {
   EXPECT_EQ(stage().focus(), &stage());
 }
 
+TEST_F(PowerUpShopTest, AResizeWithTheShopOpenLeavesThePauseMenuInItsPlace) {
+  hudWith(5);
+  openShop();
+  REDRAW_GAME(*g);
+  EXPECT_FALSE(g->BUY_POWERUPS_SCREEN);
+  EXPECT_FALSE(offer(1));
+  EXPECT_TRUE(g->PAUSE);
+  EXPECT_TRUE(g->PAUSE_MC) << "the pause menu stands in its place";
+  EXPECT_EQ(g->CREDITS, 5);
+  EXPECT_TRUE(g->BUY_POWERUPS_BUTTON && g->BUY_POWERUPS_BUTTON->visible()) << "the rebuilt HUD has its shop button";
+}
+
 TEST_F(PowerUpShopTest, TheTeardownLeavesNothingOfTheShopAndThePickupEffects) {
   g->set("PICKUP_INFO_BMP_STRENGTH", rt::Value(std::make_shared<rt::BitmapData>(127, 36, true, 0xFF000000)));
   hudWith(6);
