@@ -10,6 +10,7 @@
 #include "game/flight/PickupBanner.h"
 #include "game/flight/Pickups.h"
 #include "game/flight/RandomPickups.h"
+#include "game/flight/SoundMix.h"
 #include "game/flight/TutorialCards.h"
 #include "game/tables/Stories.h"
 #include "game/util/Geometry.h"
@@ -122,8 +123,10 @@ TEST_F(PickupsTest, EachKindChangesItsTaker) {
     FlyingObject& taker = c.byPlayer ? player() : *computer;
     c.before(taker);
     auto p = pickup(c.lnk, taker.x(), taker.y());
+    soundMix(*g).volumes.clear();
     EXPECT_EQ(PICKED_UP(*g, *p, taker, indexOf(*p)), !c.stays);
     c.check(taker);
+    EXPECT_EQ(soundMix(*g).volumes.count("pickup.wav"), c.stays ? 0u : 1u) << "the pickup sound is asked of the mix";
     EXPECT_EQ(inPickups(*p), c.stays);
     EXPECT_EQ(p->parent() != nullptr, c.stays);
     g->PICKUPS->clear();

@@ -5,11 +5,13 @@
 
 #include "FlightFixture.h"
 #include "game/Routines.h"
+#include "game/flight/Guns.h"
 #include "game/flight/Hud.h"
 #include "game/flight/Pickups.h"
 #include "game/flight/PowerUpShop.h"
 #include "game/flight/SoundMix.h"
 #include "rt/display/Stage.h"
+#include "rt/event/KeyboardEvent.h"
 #include "rt/event/MouseEvent.h"
 #include "rt/text/TextField.h"
 
@@ -192,6 +194,22 @@ TEST_F(PowerUpShopTest, CloseSlidesThePanelOutAndPlayGoesOn) {
   EXPECT_EQ(g->VOLUME_FADEOUT, 0);
   EXPECT_EQ(g->VOLUME_FADEIN, 100);
   EXPECT_EQ(stage().focus(), &stage());
+}
+
+TEST_F(PowerUpShopTest, TheBKeyOpensTheShopAndClosesItAgain) {
+  hudWith(4);
+  rt::KeyboardEvent b(rt::KeyboardEvent::KEY_DOWN);
+  b.keyCode = 66;
+  rt::Handler keyDown = steerKeyDownHandler(*g);
+  keyDown(b);
+  ASSERT_TRUE(g->BUY_POWERUPS_SCREEN);
+  EXPECT_TRUE(g->PAUSE);
+  step();
+  keyDown(b);
+  EXPECT_LT(stepUntil([&] { return !g->BUY_POWERUPS_SCREEN; }, 500), 100) << "slides out, then closes";
+  EXPECT_FALSE(g->PAUSE);
+  EXPECT_EQ(g->VOLUME_FADEIN, 100);
+  EXPECT_EQ(g->CREDITS, 4);
 }
 
 TEST_F(PowerUpShopTest, AResizeWithTheShopOpenLeavesThePauseMenuInItsPlace) {
