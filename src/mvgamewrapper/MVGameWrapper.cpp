@@ -16,6 +16,7 @@
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/adservices/InterstitialAdManager.h"
+#include "mvgamewrapper/adservices/RewardAdManager.h"
 #include "mvgamewrapper/gameservices/AmazonGameCircleService.h"
 #include "mvgamewrapper/gameservices/GameServicesManager.h"
 #include "mvgamewrapper/gameservices/GooglePlayGameService.h"

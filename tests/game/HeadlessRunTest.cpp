@@ -20,6 +20,8 @@
 #include "rt/app/ImageCompare.h"
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/store/TempDirectory.h"
+#include "support/RunLog.h"
+#include "support/Screenshot.h"
 
 namespace skyrend {
 namespace {
@@ -100,16 +102,7 @@ TEST_F(HeadlessRun, TheGameConnectsAsksForOneAdvertAndReachesTheTitle) {
   EXPECT_GT(countIn(0, 0, 1024, 600, roundelRed), 40) << "no roundels";
 }
 
-// Each line appears in the log after the one before it.
-::testing::AssertionResult inOrder(const std::string& log, const std::vector<std::string>& lines) {
-  std::size_t from = 0;
-  for (const auto& line : lines) {
-    auto at = log.find(line, from);
-    if (at == std::string::npos) return ::testing::AssertionFailure() << "missing or out of order: " << line << "\n" << log;
-    from = at + line.size();
-  }
-  return ::testing::AssertionSuccess();
-}
+using testsupport::inOrder;
 
 TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
   struct Case {
@@ -122,7 +115,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
       {"the packaged descriptor",
        "",
        {"immediateStartup()", "Starting DSO with context:desktop", "Desktop Context", "Intersitial Ad Manager Created",
-        "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager", "Single.", "Game Wrapper Created.",
+        "Reward Ad Manager Created v2", "delayedStartup", "Creating QuickLaunchManager", "Single.", "Game Wrapper Created.",
         "Fully Initialized.", "Loading game:game", "GameWrapper::onSplashComplete::", "begin loading 'game'",
         "command mvGameReady com.morvane.skyrend"}},
       // Named out of their order in the descriptor, the adapters still start in the fixed order.
@@ -309,7 +302,12 @@ TEST_F(HeadlessRun, TheStoreBuildShowsTheSimulatedAdvertWhichPausesTheGameAndClo
   EXPECT_EQ(count(log, "\n[sim] admob interstitial shown at"), 1) << log;
   EXPECT_EQ(count(log, "[device] [sim] admob interstitial shown at"), 1) << log;
   EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
-  EXPECT_GT(fs::file_size(path("advert.png")), 1000u);
+  // What the player sees meanwhile: the advert's panel over the whole stage, its Close button
+  // under its texts.
+  testsupport::Shot advert(path("advert.png"));
+  ASSERT_TRUE(advert.loaded());
+  EXPECT_GT(advert.share(0, 0, 1, 0.2, 0x14202e), 0.95) << "no advert panel";
+  EXPECT_GT(advert.share(0.43, 0.66, 0.57, 0.72, 0xe8a33d), 0.5) << "no Close button";
 }
 
 }  // namespace

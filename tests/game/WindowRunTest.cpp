@@ -2,7 +2,8 @@
 // driven through the X server as a user would: the splash gives way to the title with no white
 // frame on the way, Escape asks "EXIT GAME?" and YES quits; the test console's back button,
 // which this game does not handle, quits the host; the daily files' progress screen's skip
-// button starts the picker at once.
+// button starts the picker at once; the store build's start advert waits for its Close button,
+// which brings back the game and its title.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -199,6 +200,22 @@ TEST_F(WindowRun, NoFrameFromTheWindowsOpeningToTheTitleIsWhite) {
   ASSERT_TRUE(title) << host.log();
   EXPECT_GE(captures, 10) << "too few looks at the window to tell";
   EXPECT_LT(whitest, 0.5) << "the whitest of " << captures << " frames";
+}
+
+TEST_F(WindowRun, TheStoreBuildsStartAdvertClosesByItsButtonBackToTheTitle) {
+  HostProcess host(server_.display(), dir_.path(), {"--descriptor", "app/skyrend-adverts.xml"});
+  ASSERT_TRUE(host.waitForLog("[sim] admob interstitial shown at", 120)) << host.log();
+  ASSERT_TRUE(host.waitForLog("notice mvwGamePausing", 10)) << host.log();
+  // Close sits in the middle of the panel, under its texts; the panel may be drawn a frame
+  // after the log says it is up, so click until it closes.
+  bool closed = false;
+  for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+    xdotool("Skyrend", "mousemove --window %1 512 412 click 1");
+    closed = host.waitForLog("[sim] admob interstitial closed: completed", 3);
+  }
+  ASSERT_TRUE(closed) << host.log();
+  EXPECT_TRUE(host.waitForLog("notice mvwGameResumed", 10)) << host.log();
+  EXPECT_TRUE(host.waitForLog("API log:title screen", 60)) << host.log();
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "mvgamewrapper/GameWrapper.h"
 #include "mvgamewrapper/HostFixture.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
-#include "placeholders/advertising/AdManagers.h"
 #include "support/RecordingInterstitialManager.h"
+#include "support/RecordingRewardManager.h"
 #include "placeholders/advertising/InGameAd.h"
 #include "rt/display/Stage.h"
 #include "rt/module/Loader.h"
@@ -38,7 +38,7 @@ class ChannelTest : public morvane::test::HostFixture {
     wrapper = std::make_shared<mw::GameWrapper>(harness->stage(), context, nullptr);
     wrapper->log = [this](const std::string& text, int level) { console.push_back({text, level}); };
     ad::AdManagerSlots::interstitial = interstitial = std::make_shared<morvane::test::RecordingInterstitialManager>();
-    ad::AdManagerSlots::reward = reward = std::make_shared<ad::RewardAdManager>();
+    ad::AdManagerSlots::reward = reward = std::make_shared<morvane::test::RecordingRewardManager>();
     // Every command as the wrapper's host callback passes it on, via a bound Signaller callback.
     wrapper->signaller.bind([this](const std::string& c) { signalled.push_back(c); });
     commandSink = rt::addLogSink([this](std::string_view line) {
@@ -81,7 +81,7 @@ class ChannelTest : public morvane::test::HostFixture {
   std::shared_ptr<mw::AppContext> context;
   std::shared_ptr<mw::GameWrapper> wrapper;
   std::shared_ptr<morvane::test::RecordingInterstitialManager> interstitial;
-  std::shared_ptr<ad::RewardAdManager> reward;
+  std::shared_ptr<morvane::test::RecordingRewardManager> reward;
   std::vector<std::string> signalled, commandLines;
   std::vector<std::pair<std::string, int>> console;
   int commandSink = 0;
@@ -156,7 +156,7 @@ TEST_F(ChannelTest, EveryCommandReachesTheWrapperAndEverySignallerCallbackBefore
   EXPECT_TRUE(consoleHas("Stat Received, Name:kills value:3 statType:min", 0));
   EXPECT_NE(std::find(interstitial->asked.begin(), interstitial->asked.end(), "showAd gameEndScreen"),
             interstitial->asked.end());
-  EXPECT_EQ(reward->recorder.asked, (std::vector<std::string>{"RewardAdManager()", "pause", "resume"}));
+  EXPECT_EQ(reward->asked, (std::vector<std::string>{"pause", "resume"}));
   auto events = heard();
   EXPECT_NE(std::find(events.begin(), events.end(), "event mvwGamePausing"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "event mvwGameResumed"), events.end());
@@ -251,8 +251,7 @@ TEST_F(ChannelTest, OnlyTheOperationTableAnswersByName) {
   EXPECT_THROW(wrapper->callMethod("shutdownGame", {}), rt::TypeError);
   EXPECT_FALSE(wrapper->callMethod("isRewardedVideoAvailable", {}).truthy());
   wrapper->callMethod("requestRewardedVideo", {});
-  EXPECT_EQ(reward->recorder.asked,
-            (std::vector<std::string>{"RewardAdManager()", "isRewardedVideoAvailable replace", "requestRewardedVideo"}));
+  EXPECT_EQ(reward->asked, (std::vector<std::string>{"isRewardedVideoAvailable replace", "requestRewardedVideo"}));
   EXPECT_EQ(countLogged("GameWrapper:requestRewardedVideo"), 1u);
   EXPECT_EQ(wrapper->callMethod("coinsGetUsername", {}).toString(), "Guest");
 }

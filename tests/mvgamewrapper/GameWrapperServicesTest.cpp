@@ -10,7 +10,6 @@
 #include "mvgamewrapper/HostFixture.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/gameservices/IGameServicesAPI.h"
-#include "placeholders/advertising/AdManagers.h"
 #include "support/RecordingInterstitialManager.h"
 #include "placeholders/playerservices/Services.h"
 

@@ -18,7 +18,6 @@
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/MultiAppController.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
-#include "placeholders/advertising/AdManagers.h"
 #include "extensions/DeviceSharedObject.h"
 #include "support/RecordingInterstitialManager.h"
 #include "placeholders/playerservices/Services.h"
@@ -103,7 +102,7 @@ TEST_F(StartupTest, DesktopRunStartsInOrderAndLoadsTheGameAfterTheSplash) {
   start(kDesktop + setting("dbg", "logcat"), 6000);
   expectInOrder({"Orientation:landscape", "Checking if we should create Google Analytic Tracking", "immediateStartup()",
                  "Starting DSO with context:desktop", "parvi:unkn***", "Desktop Context",
-                 "Intersitial Ad Manager Created", "RewardAdManager()", "delayedStartup", "Creating QuickLaunchManager",
+                 "Intersitial Ad Manager Created", "Reward Ad Manager Created v2", "delayedStartup", "Creating QuickLaunchManager",
                  "Single.", "Game Wrapper Created.", "Fully Initialized.", "Loading game:game",
                  "GameWrapper::onSplashComplete::", "begin loading 'game'", "API created successfully."});
   // Statistic 36 comes before statistic 1, and 8 after the module load.

@@ -1,6 +1,7 @@
 #pragma once
-// A rewarded-video manager for adapter tests: records registrations ("includeAdProvider
-// <name>") and outcomes ("videoSuccess", "videoFail"); every question answers no.
+// A rewarded-video manager for host and adapter tests: records each call ("includeAdProvider
+// <name>", "isRewardedVideoAvailable <type>", "pause", "videoSuccess" ...); every question
+// answers no.
 #include <string>
 #include <vector>
 
@@ -10,14 +11,15 @@ namespace morvane::test {
 
 class RecordingRewardManager : public advertising::IRewardAdManager {
  public:
-  bool isRewardedVideoAvailable(const std::string&, const std::string&, const std::string&,
+  bool isRewardedVideoAvailable(const std::string& type, const std::string&, const std::string&,
                                 const std::string&) override {
+    asked.push_back("isRewardedVideoAvailable " + type);
     return false;
   }
   bool isRewardedVideoAvailableFiltered(const std::string&, const std::string&) override { return false; }
-  void pause() override {}
-  void resume() override {}
-  void requestRewardedVideo() override {}
+  void pause() override { asked.push_back("pause"); }
+  void resume() override { asked.push_back("resume"); }
+  void requestRewardedVideo() override { asked.push_back("requestRewardedVideo"); }
   void requestRewardedVideoFiltered(const std::string&, const std::string&) override {}
   void supplyRewardUI(const rt::Value&) override {}
   void listenForCurrencyEvent(const rt::Value&) override {}

@@ -111,7 +111,7 @@ class Supersonic : public RewardedAdapter {
       fail();
     }
   }
-  // Set once the id has answered; the factory registers from then on.
+  // Run once, when the id has answered; until then it is what keeps the adapter.
   std::function<void()> onRegister;
 
  private:
@@ -127,7 +127,8 @@ class Supersonic : public RewardedAdapter {
     textDebug("Supersonic Init - " + key_ + " / " + mvgamewrapper::maskDeviceId(user));
     listen();
     sdk->call("initRewardedVideo", {key_, user});
-    if (onRegister) onRegister();
+    // The registration holds the adapter from now on; the callback lets go of it.
+    if (auto registration = std::exchange(onRegister, nullptr)) registration();
   }
   void onStatus(const std::string& code, const std::string& level) override {
     if (code == "initSuccess") {
@@ -333,10 +334,8 @@ std::shared_ptr<AdNetworkBase> SupersonicAd() {
   rewardManager();
   auto adapter = std::make_shared<Supersonic>();
   logCreated(*adapter);
-  std::weak_ptr<Supersonic> weak = adapter;
-  adapter->onRegister = [weak] {
-    if (auto self = weak.lock()) rewardManager().includeAdProvider(self);
-  };
+  // Nothing else holds the adapter before it registers.
+  adapter->onRegister = [self = adapter] { rewardManager().includeAdProvider(self); };
   adapter->start();
   return adapter;
 }

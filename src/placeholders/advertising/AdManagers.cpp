@@ -8,37 +8,35 @@ InterstitialAdManagerBrennik::InterstitialAdManagerBrennik() {
   mvgamewrapper::textDebug("InterstitialAdManagerBrennik stand-in: no adverts");
 }
 
-RewardAdManager::RewardAdManager(std::string kind) { recorder.record(kind + "()"); }
-bool RewardAdManager::isRewardedVideoAvailable(const std::string& type, const std::string&, const std::string&,
+RewardAdManagerBrennik::RewardAdManagerBrennik() { recorder.record("RewardAdManagerBrennik()"); }
+bool RewardAdManagerBrennik::isRewardedVideoAvailable(const std::string& type, const std::string&, const std::string&,
                                                const std::string&) {
   recorder.record("isRewardedVideoAvailable " + type);
   return false;
 }
-bool RewardAdManager::isRewardedVideoAvailableFiltered(const std::string& type, const std::string&) {
+bool RewardAdManagerBrennik::isRewardedVideoAvailableFiltered(const std::string& type, const std::string&) {
   recorder.record("isRewardedVideoAvailableFiltered " + type);
   return false;
 }
-void RewardAdManager::pause() { recorder.record("pause"); }
-void RewardAdManager::resume() { recorder.record("resume"); }
-void RewardAdManager::requestRewardedVideo() { recorder.record("requestRewardedVideo"); }
-void RewardAdManager::requestRewardedVideoFiltered(const std::string& type, const std::string&) {
+void RewardAdManagerBrennik::pause() { recorder.record("pause"); }
+void RewardAdManagerBrennik::resume() { recorder.record("resume"); }
+void RewardAdManagerBrennik::requestRewardedVideo() { recorder.record("requestRewardedVideo"); }
+void RewardAdManagerBrennik::requestRewardedVideoFiltered(const std::string& type, const std::string&) {
   recorder.record("requestRewardedVideoFiltered " + type);
 }
-void RewardAdManager::supplyRewardUI(const rt::Value&) { recorder.record("supplyRewardUI"); }
-void RewardAdManager::listenForCurrencyEvent(const rt::Value&) { recorder.record("listenForCurrencyEvent"); }
-void RewardAdManager::customOptIn(bool accepted) { recorder.record(std::string("customOptIn ") + (accepted ? "true" : "false")); }
-void RewardAdManager::customOptInFiltered(bool accepted, const std::string&) {
+void RewardAdManagerBrennik::supplyRewardUI(const rt::Value&) { recorder.record("supplyRewardUI"); }
+void RewardAdManagerBrennik::listenForCurrencyEvent(const rt::Value&) { recorder.record("listenForCurrencyEvent"); }
+void RewardAdManagerBrennik::customOptIn(bool accepted) { recorder.record(std::string("customOptIn ") + (accepted ? "true" : "false")); }
+void RewardAdManagerBrennik::customOptInFiltered(bool accepted, const std::string&) {
   recorder.record(std::string("customOptInFiltered ") + (accepted ? "true" : "false"));
 }
-void RewardAdManager::includeAdProvider(std::shared_ptr<AdNetworkBase> adapter) {
+void RewardAdManagerBrennik::includeAdProvider(std::shared_ptr<AdNetworkBase> adapter) {
   recorder.record("includeAdProvider " + adapter->networkName);
-  adapters_.push_back(std::move(adapter));
 }
-void RewardAdManager::videoSuccess() { recorder.record("videoSuccess"); }
-void RewardAdManager::videoFail() { recorder.record("videoFail"); }
-void RewardAdManager::showCurrencyOffer() { recorder.record("showCurrencyOffer"); }
+void RewardAdManagerBrennik::videoSuccess() { recorder.record("videoSuccess"); }
+void RewardAdManagerBrennik::videoFail() { recorder.record("videoFail"); }
+void RewardAdManagerBrennik::showCurrencyOffer() { recorder.record("showCurrencyOffer"); }
 
-RewardAdManagerBrennik::RewardAdManagerBrennik() : RewardAdManager("RewardAdManagerBrennik") {}
 void RewardAdManagerBrennik::reportGameState(const std::string& state) { recorder.record("reportGameState " + state); }
 
 std::shared_ptr<IInterstitialAdManager> makeInterstitialAdManagerBrennik() {

@@ -1,9 +1,7 @@
 #pragma once
-// Stand-ins for the rewarded-video manager and the mediation-mode pair: they record each call
-// and show nothing.
+// Stand-ins for the mediation-mode pair: they record each call and show nothing.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "mvgamewrapper/adservices/IInterstitialAdManager.h"
 #include "mvgamewrapper/adservices/IRewardAdManager.h"
@@ -24,11 +22,10 @@ class InterstitialAdManagerBrennik : public IInterstitialAdManager {
   void showBackupAd(const AdNetworkBase&) override {}
 };
 
-// A stand-in that records each call and shows nothing; `kind` names the real manager in its
-// log lines.
-class RewardAdManager : public IRewardAdManager {
+// The mediation-mode reward manager: records each call, shows nothing and answers no.
+class RewardAdManagerBrennik : public IRewardAdManager, public IGameScreenReceiver {
  public:
-  explicit RewardAdManager(std::string kind = "RewardAdManager");
+  RewardAdManagerBrennik();
   bool isRewardedVideoAvailable(const std::string& type, const std::string& title, const std::string& offer,
                                 const std::string& confirmation) override;
   bool isRewardedVideoAvailableFiltered(const std::string& type, const std::string& filter) override;
@@ -44,17 +41,8 @@ class RewardAdManager : public IRewardAdManager {
   void videoSuccess() override;
   void videoFail() override;
   void showCurrencyOffer() override;
-  Recorder recorder;
-
- private:
-  std::vector<std::shared_ptr<AdNetworkBase>> adapters_;
-};
-
-// The mediation-mode manager, which also takes the game's states.
-class RewardAdManagerBrennik : public RewardAdManager, public IGameScreenReceiver {
- public:
-  RewardAdManagerBrennik();
   void reportGameState(const std::string& state) override;
+  Recorder recorder;
 };
 
 // The pair made when the setting `pellix` is present.

@@ -7,6 +7,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
+#include "rt/event/MouseEvent.h"
 #include "rt/image/ImageCodec.h"
 #include "rt/log/Log.h"
 #include "rt/media/Sound.h"
@@ -70,6 +71,7 @@ class SceneBuilder {
     else malformed("unknown node type \"" + type + "\"");
     --depth_;
     place(*object, n);
+    if (n.contains("goto")) goTo(*object, n["goto"]);
     return object;
   }
 
@@ -146,11 +148,45 @@ class SceneBuilder {
       sound = it->second;
     }
     bool stops = frame.value("stop", false);
-    if (!sound && !stops) return;
-    clip.addFrameScript(index, [sound, stops, self = std::weak_ptr<Object>(clip.weak_from_this())] {
+    auto shown = names(frame, "show"), hidden = names(frame, "hide");
+    if (!sound && !stops && shown.empty() && hidden.empty()) return;
+    clip.addFrameScript(index, [sound, stops, shown, hidden, self = std::weak_ptr<Object>(clip.weak_from_this())] {
+      auto c = std::static_pointer_cast<MovieClip>(self.lock());
+      if (!c) return;
+      for (const auto& name : shown)
+        if (auto child = c->getChildByName(name)) child->setVisible(true);
+      for (const auto& name : hidden)
+        if (auto child = c->getChildByName(name)) child->setVisible(false);
       if (sound) sound->play();
-      if (auto c = std::static_pointer_cast<MovieClip>(self.lock()); c && stops) c->stop();
+      if (stops) c->stop();
     });
+  }
+
+  static std::vector<std::string> names(const json& frame, const char* key) {
+    auto list = frame.find(key);
+    if (list == frame.end()) return {};
+    if (!list->is_array()) malformed(std::string("\"") + key + "\" must be a list of child names");
+    std::vector<std::string> out;
+    for (const auto& name : *list) {
+      if (!name.is_string()) malformed(std::string("\"") + key + "\" must be a list of child names");
+      out.push_back(name.get<std::string>());
+    }
+    return out;
+  }
+
+  // A click sends the nearest clip around the node to the frame and stops it there.
+  static void goTo(DisplayObject& object, const json& frame) {
+    if (!frame.is_number_integer() || frame.get<int>() < 1) malformed("\"goto\" must be a frame number from 1");
+    int target = frame.get<int>();
+    object.addEventListener(MouseEvent::CLICK, Handler([target, self = std::weak_ptr<Object>(object.weak_from_this())](Event&) {
+      auto node = std::static_pointer_cast<DisplayObject>(self.lock());
+      for (auto* above = node ? node->parent() : nullptr; above; above = above->parent()) {
+        if (auto* clip = dynamic_cast<MovieClip*>(above)) {
+          clip->gotoAndStop(target);
+          return;
+        }
+      }
+    }));
   }
 
   std::shared_ptr<DisplayObject> bitmap(const json& n) {

@@ -1,13 +1,18 @@
 // A small game module that drives the game channel for the tests and stands in for the game
 // until the real one is packaged. Its document makes the MVGameAPI at construction (and, unless
 // built READY_LATE, declares itself ready there too); the class com.morvane.test.ChannelTestGame
-// lets a test drive every command and direct call by name and read what the game received.
+// lets a test drive every command and direct call by name and read what the game received. A
+// click on its document makes the direct calls the host's game variable "channelTestOnClick"
+// names (separated by spaces) and logs each answer, so a process run can drive them too.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "mvgameapi/MVGameAPI.h"
+#include "mvgameapi/SubAPIs.h"
+#include "rt/event/MouseEvent.h"
 #include "rt/display/Sprite.h"
 #include "rt/module/ClassRegistry.h"
 #include "rt/module/ModuleContext.h"
@@ -99,8 +104,21 @@ rt::Value call(const rt::Args& args) {
   else if (name == "gamedataLogStat") MVGameAPI::gamedata()->logStat(arg(args, 1).toInt());
   else if (name == "coinsUsername") return MVGameAPI::coins().username();
   else if (name == "insightsABVariable") return MVGameAPI::insights().getABVariable("t", "v");
-  else throw rt::Error("no such direct call: " + name);
+  // Any other name goes to the host object as it is.
+  else return morvane::mvgameapi::apiCall(name, rt::Args(args.begin() + 1, args.end()));
   return {};
+}
+
+void callOnClick(rt::Event&) {
+  std::string names = MVGameAPI::getConfigVariable("channelTestOnClick");
+  for (std::size_t start = 0; start < names.size();) {
+    std::size_t end = std::min(names.find(' ', start), names.size());
+    std::string name = names.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    rt::Value answer = morvane::mvgameapi::apiCall(name, {});
+    MVGameAPI::log("direct call " + name + ": " + answer.toString());
+  }
 }
 
 void registerClasses(rt::ModuleContext&, rt::ClassRegistry& registry) {
@@ -139,6 +157,7 @@ std::shared_ptr<rt::DisplayObject> createDocument(rt::ModuleContext&) {
   title->setX(40);
   title->setY(40);
   document->addChild(title);
+  document->addEventListener(rt::MouseEvent::CLICK, rt::Handler(&callOnClick));
   MVGameAPI::create(nullptr, kGameId);
   MVGameAPI::setGameHandlesBackButton(true);
   listen();

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apis/ApiTransport.h"
+#include "extensions/PARVI.h"
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/MVGameWrapper.h"
@@ -63,6 +64,8 @@ class AdServicesFixture : public rt::test::StorageFixture {
   }
   void TearDown() override {
     sim::uninstallSimulatedDevice();
+    // A device identifier asked without a device is remembered as missing; the next test asks anew.
+    extensions::PARVI::reset();
     rt::NativeApplication::nativeApplication().clearExitRequest();
     apis::setHttpGet(nullptr);
     mvgamewrapper::setHostLogSink(nullptr);

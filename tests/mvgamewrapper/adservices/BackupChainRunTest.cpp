@@ -1,6 +1,12 @@
-// The interstitial manager over real adapters and simulated SDKs: a request walks the chain
-// through networks that fail in their own ways until one shows its advert.
+// The interstitial manager over real adapters and simulated SDKs, with its weights from the
+// maker's stand-in server: a request walks the chain through networks that fail in their own
+// ways until one shows its advert.
+#include <chrono>
 #include <set>
+#include <thread>
+
+#include "maker-server/MakerServer.h"
+#include "rt/core/RuntimeOptions.h"
 
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/adservices/AdServicesFixture.h"
@@ -17,7 +23,16 @@ namespace ad = advertising;
 
 class BackupChainRunTest : public AdServicesFixture {
  protected:
+  void SetUp() override {
+    AdServicesFixture::SetUp();
+    server.start();
+    serverUrl_ = rt::runtimeOptions().serverUrl;
+    rt::runtimeOptions().serverUrl = server.baseUrl();
+    apis::setHttpGet(nullptr);
+  }
   void TearDown() override {
+    rt::runtimeOptions().serverUrl = serverUrl_;
+    server.stop();
     adapters.clear();
     ad::AdManagerSlots::interstitial.reset();
     ad::AdManagerSlots::reward.reset();
@@ -37,7 +52,20 @@ class BackupChainRunTest : public AdServicesFixture {
     }
     return names;
   }
+  // The server answers on its own thread; its reply is handed over in the network phase.
+  static bool awaitWeights(const ad::InterstitialAdManager& manager) {
+    for (int i = 0; i < 2000 && !manager.weightsReady(); ++i) {
+      rt::runFramePhase(rt::FramePhase::Network);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return manager.weightsReady();
+  }
   std::vector<std::shared_ptr<ad::AdNetworkBase>> adapters;
+  makerserver::MakerServer server{makerserver::ReplyTable::fromJsonText(
+      R"([{"path": "/api/network", "body": "{\"network\":\"admob\",\"packageNetworkWeights\":[{\"network\":\"admob\",\"weight\":1},{\"network\":\"heyzap\",\"weight\":1},{\"network\":\"chartboost\",\"weight\":1},{\"network\":\"vungle\",\"weight\":1}]}"}])")};
+
+ private:
+  std::string serverUrl_;
 };
 
 TEST_F(BackupChainRunTest, EachFailingNetworkIsTriedOnceUntilVungleShows) {
@@ -56,15 +84,13 @@ TEST_F(BackupChainRunTest, EachFailingNetworkIsTriedOnceUntilVungleShows) {
             {"heyzap", {{"interstitial", {{"fill", "error:500"}}}}},
             {"chartboost", {{"interstitial", {{"fill", "slow"}}}}},
             {"vungle", {{"video", {{"showMs", 1000}}}}}});
-    requests.clear();
     focusLost = focusBack = 0;
     ad::AdManagerSlots::reward = std::make_shared<RecordingRewardManager>();
     auto manager = std::make_shared<ad::InterstitialAdManager>(ad::InterstitialGates{});
     ad::AdManagerSlots::interstitial = manager;
     adapters = {ad::AdMobAd(), ad::HeyzapAd(), ad::ChartBoostAd(), ad::VungleAd()};
-    reply("/api/network", R"({"network":"admob","packageNetworkWeights":[{"network":"admob","weight":1},)"
-                          R"({"network":"heyzap","weight":1},{"network":"chartboost","weight":1},)"
-                          R"({"network":"vungle","weight":1}]})");
+    ASSERT_TRUE(awaitWeights(*manager));
+    EXPECT_EQ(manager->privateWeights().size(), 4u);
     runMs(500);
     manager->showAd("gameLoad");
     runMs(12000);
@@ -81,6 +107,10 @@ TEST_F(BackupChainRunTest, EachFailingNetworkIsTriedOnceUntilVungleShows) {
     adapters.clear();
     sim::uninstallSimulatedDevice();
   }
+  auto asked = server.requests();
+  ASSERT_EQ(asked.size(), 24u) << "one weights request per manager";
+  EXPECT_EQ(asked[0].path, "/api/network");
+  EXPECT_EQ(asked[0].query.rfind("c=googleplay&o=landscape&p=", 0), 0u) << asked[0].query;
   app.removeEventListener(rt::Event::DEACTIVATE, lost);
   app.removeEventListener(rt::Event::ACTIVATE, back);
   EXPECT_TRUE(chainLengths.contains(4)) << "some draw tried every failing network first; longest "

@@ -126,6 +126,16 @@ TEST_F(RewardedAdaptersTest, SupersonicRegistersOnceTheAdvertisingIdAnswersAndNe
   EXPECT_EQ(ad::installId(), ad::installId()) << "kept";
 }
 
+// The host keeps no adapter it makes: Supersonic lives on its own until it registers.
+TEST_F(RewardedAdaptersTest, ASupersonicAdapterTheHostDropsStillRegisters) {
+  useSettings(setting("ssa", "applicationKey,key"));
+  fresh({{"supersonic", {{"rewarded", {{"showMs", 500}}}}}});
+  ad::SupersonicAd();
+  runMs(500);
+  ASSERT_EQ(reward->asked, std::vector<std::string>{"includeAdProvider supersonic"});
+  EXPECT_EQ(callsOf("supersonic", "initRewardedVideo").size(), 1u);
+}
+
 TEST_F(RewardedAdaptersTest, AdColonyReadsTheRewardFieldOfItsStatus) {
   useSettings(setting("adc", "appID,app;rewardZone,zone"));
   struct Case {

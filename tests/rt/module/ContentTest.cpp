@@ -3,6 +3,7 @@
 #include "rt/display/Bitmap.h"
 #include "rt/display/MovieClip.h"
 #include "rt/display/Shape.h"
+#include "rt/event/MouseEvent.h"
 #include "rt/image/ImageCodec.h"
 #include "rt/media/SoundMixer.h"
 #include "rt/module/LoaderFixture.h"
@@ -99,7 +100,10 @@ TEST_F(Content, ABadSceneFailsTheLoad) {
                  Case{"an unknown node", R"({"scene": 1, "root": {"type": "hologram"}})", "unknown node type"},
                  Case{"a newer version", R"({"scene": 9})", "unsupported scene version"},
                  Case{"an unknown drawing step", R"({"scene": 1, "root": {"type": "shape", "graphics": [["spiral"]]}})", "unknown drawing step"},
-                 Case{"a frame sound it does not have", R"({"scene": 1, "root": {"type": "clip", "frames": [{"sound": "x"}]}})", "frame sound"}}) {
+                 Case{"a frame sound it does not have", R"({"scene": 1, "root": {"type": "clip", "frames": [{"sound": "x"}]}})", "frame sound"},
+                 Case{"a frame that shows no names", R"({"scene": 1, "root": {"type": "clip", "frames": [{"show": "a"}]}})", "list of child names"},
+                 Case{"a goto of frame 0", R"({"scene": 1, "root": {"children": [{"goto": 0}]}})", "frame number"},
+                 Case{"a goto by label", R"({"scene": 1, "root": {"children": [{"goto": "two"}]}})", "frame number"}}) {
     SCOPED_TRACE(c.what);
     writeScene("scenes/bad.json", c.json);
     auto report = loadAndReport(*loader, "app-storage:/scenes/bad.json");
@@ -133,6 +137,46 @@ TEST_F(Content, FrameSoundsPlayAndStopWithTheScene) {
   EXPECT_EQ(SoundMixer::playingCount(), 1u);
   loader->unloadAndStop();
   EXPECT_EQ(SoundMixer::playingCount(), 0u);
+}
+
+// A three-frame dialogue: each frame shows and hides the clip's own children, and buttons inside
+// (one nested in a sprite) send the clip to another frame and stop it there.
+TEST_F(Content, FramesShowAndHideChildrenAndGotoButtonsMoveTheClip) {
+  writeScene("scenes/dialogue.json", R"({"scene": 1, "root": {"type": "clip", "name": "dialogue", "children": [
+      {"type": "text", "name": "offer"}, {"type": "shape", "name": "claim"}, {"type": "shape", "name": "cancel"},
+      {"name": "yes", "button": true, "goto": 2},
+      {"name": "row", "children": [{"name": "no", "goto": 3}]}],
+    "frames": [{"hide": ["offer", "claim", "cancel", "nosuch"], "stop": true},
+               {"show": ["claim", "offer"], "hide": ["cancel"], "stop": true},
+               {"show": ["cancel"], "hide": ["claim", "offer"], "stop": true}]}})");
+  ASSERT_EQ(loadAndReport(*loader, "app-storage:/scenes/dialogue.json"), "complete");
+  auto clip = std::static_pointer_cast<MovieClip>(loader->content());
+  auto visible = [&] {
+    std::string out;
+    for (const char* name : {"offer", "claim", "cancel"})
+      if (clip->getChildByName(name)->visible()) out += std::string(out.empty() ? "" : " ") + name;
+    return out;
+  };
+  auto click = [](const std::shared_ptr<DisplayObject>& target) {
+    MouseEvent e(MouseEvent::CLICK, true, false);
+    target->dispatchEvent(e);
+  };
+  auto row = clip->getChildByName("row")->asContainer();
+  EXPECT_EQ(clip->currentFrame(), 1);
+  EXPECT_EQ(visible(), "");
+  struct Step {
+    std::shared_ptr<DisplayObject> button;
+    int frame;
+    const char* shown;
+  };
+  for (const auto& s : {Step{clip->getChildByName("yes"), 2, "offer claim"}, Step{row->getChildByName("no"), 3, "cancel"},
+                        Step{clip->getChildByName("yes"), 2, "offer claim"}}) {
+    click(s.button);
+    EXPECT_EQ(clip->currentFrame(), s.frame);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_EQ(visible(), s.shown);
+  }
+  EXPECT_TRUE(std::static_pointer_cast<Sprite>(clip->getChildByName("yes"))->buttonMode());
 }
 
 TEST_F(Content, AMissingPictureStandsInAndLogs) {

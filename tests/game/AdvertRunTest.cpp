@@ -1,0 +1,200 @@
+// The store build run headless as a process: a rewarded video through the channel test game
+// with the Supersonic network, from the offer to the success overlay, at two screen sizes; and
+// runs whose two advertising feeds are dead, slow, failing or malformed.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "maker-server/MakerServer.h"
+#include "rt/app/ImageCompare.h"
+#include "rt/store/TempDirectory.h"
+#include "support/RunLog.h"
+#include "support/Screenshot.h"
+
+namespace skyrend {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::inOrder;
+using testsupport::Shot;
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The overlays' own colours and those of what lies under them.
+constexpr std::uint32_t kPanel = 0x1b2d45, kGreenButton = 0x2f7d3a, kGame = 0x1e3a5f, kAdvert = 0x14202e,
+                        kAdvertButton = 0xe8a33d, kGold = 0xf2c14e;
+
+class AdvertRun : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string log, output;
+  };
+  void SetUp() override { server_.start(); }
+  Outcome run(int frames, const std::vector<std::string>& args) {
+    fs::remove(path("run.log"));
+    std::string command = "LSAN_OPTIONS=suppressions=" SKYREND_LSAN_SUPPRESSIONS " " SKYREND_EXE " --headless --frames " +
+                          std::to_string(frames) + " --storage " + path("storage") + " --log " + path("run.log");
+    for (const auto& arg : args) command += " '" + arg + "'";
+    command += " > " + path("output.txt") + " 2>&1";
+    int status = std::system(command.c_str());
+    return {status, readText(path("run.log")), readText(path("output.txt"))};
+  }
+  std::string path(const std::string& name) const { return (dir_.path() / name).string(); }
+  // The store descriptor with these settings added.
+  std::string storeDescriptor(const std::string& settings) {
+    std::string descriptor = readText("app/skyrend-adverts.xml");
+    descriptor.insert(descriptor.find("</description>"), settings);
+    std::ofstream(path("descriptor.xml")) << descriptor;
+    return path("descriptor.xml");
+  }
+  // The packaged files with the channel test game as the game module.
+  std::string appWithTestGame() {
+    fs::path copy = dir_.path() / "app";
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator("app"))
+      if (entry.path().extension() != ".so") fs::copy(entry.path(), copy / entry.path().filename());
+    fs::create_symlink(fs::absolute("app/channel_test_game.so"), copy / "game.so");
+    return copy.string();
+  }
+
+  makerserver::MakerServer server_;
+  rt::test::TempDirectory dir_;
+};
+
+// The player taps the game, which asks for a video: the offer, "Sure!", "Watch video", the
+// simulated video plays to its end and the success overlay says so for ten seconds.
+TEST_F(AdvertRun, ARewardedVideoFromTheOfferToTheBonus) {
+  struct Case {
+    const char* size;
+    std::string settings;
+    double scaleX, scaleY;  // of the overlays on the window
+  };
+  const Case cases[] = {
+      {"1024x600", "", 1, 1},
+      {"800x480", "<text xml:lang=\"stg\">noScaleForced</text>", 800.0 / 1024, 480.0 / 600},
+  };
+  std::string app = appWithTestGame();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    fs::remove_all(path("storage"));
+    std::string descriptor = storeDescriptor(
+        "<text xml:lang=\"ssa\">applicationKey,sim-supersonic-key</text>"
+        "<text xml:lang=\"var\">channelTestOnClick,isRewardedVideoAvailable requestRewardedVideo</text>" + c.settings);
+    auto at = [&](double x, double y) {
+      return std::to_string(int(x * c.scaleX)) + " " + std::to_string(int(y * c.scaleY));
+    };
+    std::ofstream(path("input.txt")) << "300 pointer down " << at(900, 560) << "\n301 pointer up " << at(900, 560) << "\n"
+                                     << "330 pointer down " << at(387, 432) << "\n331 pointer up " << at(387, 432) << "\n"
+                                     << "360 pointer down " << at(387, 432) << "\n361 pointer up " << at(387, 432) << "\n";
+    std::string tag = std::string(c.size) + "-";
+    auto shot = [&](int frame, const std::string& name) {
+      return "--screenshot=" + std::to_string(frame) + ":" + path(tag + name + ".png");
+    };
+    auto outcome = run(900, {"--descriptor", descriptor, "--app-dir", app, "--server", server_.baseUrl(), "--size", c.size,
+                             "--input", path("input.txt"), shot(320, "offer"), shot(350, "claim"), shot(400, "video"),
+                             shot(520, "bonus"), shot(890, "after")});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& log = outcome.log;
+    EXPECT_TRUE(inOrder(log, {"Reward Ad Manager Created v2", "Rewarded Ad Network jsonReady: added supersonic",
+                              "API log:direct call isRewardedVideoAvailable: true", "RewardAdManager::showOptIn",
+                              "RewardAdManager::userOptIn", "[sim] supersonic rewarded shown",
+                              "sending pause command to game", "notice mvwGamePausing",
+                              "[sim] supersonic rewarded closed: completed", "notice rewardVideoComplete",
+                              "RewardAdManager: stage overlay added", "notice mvwGameResumed",
+                              "RewardAdManager: Closing Overlays from Timer"}));
+    EXPECT_EQ(count(log, "notice rewardVideoComplete"), 1) << log;
+    EXPECT_EQ(count(log, "notice rewardVideoFail"), 0) << log;
+    // The start advert's and the video's.
+    EXPECT_EQ(count(log, "notice mvwGamePausing"), 2) << log;
+    EXPECT_EQ(count(log, "notice mvwGameResumed"), 2) << log;
+
+    // The offer: a dark panel over the dimmed game, the green "Sure!" on its left.
+    Shot offer(path(tag + "offer.png")), claim(path(tag + "claim.png")), video(path(tag + "video.png")),
+        bonus(path(tag + "bonus.png")), after(path(tag + "after.png"));
+    ASSERT_TRUE(offer.loaded() && claim.loaded() && video.loaded() && bonus.loaded() && after.loaded());
+    EXPECT_GT(offer.share(0.3, 0.4, 0.7, 0.6, kPanel), 0.5) << "no panel";
+    EXPECT_GT(offer.share(0.3, 0.68, 0.45, 0.76, kGreenButton), 0.5) << "no button on the left";
+    EXPECT_LT(offer.share(0, 0, 1, 1, kGame), 0.01) << "the game is not dimmed";
+    EXPECT_GT(offer.share(0.4, 0.36, 0.6, 0.42, kGold, 40), 0.05) << "no title";
+    // The claim: the same panel, another text and the same green place.
+    EXPECT_GT(claim.share(0.3, 0.4, 0.7, 0.6, kPanel), 0.5);
+    EXPECT_GT(claim.share(0.3, 0.68, 0.45, 0.76, kGreenButton), 0.5);
+    int differing = 0;
+    for (int y = int(0.45 * offer.height()); y < int(0.6 * offer.height()); ++y)
+      for (int x = 0; x < offer.width(); ++x) differing += offer.pixel(x, y) != claim.pixel(x, y);
+    EXPECT_GT(differing, 200) << "the offer's text did not change";
+    // The video covers the stage with its three buttons.
+    EXPECT_GT(video.share(0, 0, 1, 0.5, kAdvert), 0.8);
+    EXPECT_GT(video.share(0, 0.65, 1, 0.73, kAdvertButton), 0.3);
+    // The bonus: the panel with its OK button in the middle; then the game again.
+    EXPECT_GT(bonus.share(0.3, 0.4, 0.7, 0.6, kPanel), 0.5);
+    EXPECT_GT(bonus.share(0.45, 0.68, 0.55, 0.76, kGreenButton), 0.5);
+    EXPECT_GT(after.share(0, 0, 1, 1, kGame), 0.8) << "the overlay is still up";
+  }
+}
+
+// Whatever the two feeds do, the game reaches its title, frames keep coming, and the start
+// advert goes to the network the host knows without weights.
+TEST_F(AdvertRun, DeadSlowFailingOrMalformedFeedsLeaveTheGameRunning) {
+  struct Case {
+    const char* what;
+    std::string replies;
+    bool closedPort;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a closed port", "[]", true, {"[host] error receiving json data", "[host] RewardAdManager: error receiving json data"}},
+      {"replies held past the run",
+       R"([{"path": "/api/network", "delayMs": 120000, "body": "{}"},
+           {"path": "/api/getRewardedAdOrder", "delayMs": 120000, "body": "[]"}])",
+       false, {}},
+      {"status 500", R"([{"path": "/api/network", "status": 500}, {"path": "/api/getRewardedAdOrder", "status": 500}])",
+       false, {"[host] error receiving json data", "[host] RewardAdManager: error receiving json data"}},
+      {"malformed replies",
+       R"([{"path": "/api/network", "body": "{\"network\": 5, \"packageNetworkWeights\": [1"},
+           {"path": "/api/getRewardedAdOrder", "body": "{\"error\": \"busy\"}"}])",
+       false, {"[host] Ad Network jsonReady.{\"network\": 5", "RewardAdManager: error getting needed information from json data"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path("storage"));
+    makerserver::MakerServer feeds(makerserver::ReplyTable::fromJsonText(c.replies));
+    feeds.start();
+    std::string url = feeds.baseUrl();
+    if (c.closedPort) feeds.stop();
+    auto outcome = run(600, {"--descriptor", "app/skyrend-adverts.xml", "--server", url, "--screenshot",
+                             "599:" + path("last.png")});
+    feeds.stop();
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(outcome.output.find("Sanitizer"), std::string::npos) << outcome.output;
+    const std::string& log = outcome.log;
+    for (const auto& line : c.lines) EXPECT_EQ(count(log, line), 1) << line << "\n" << log;
+    EXPECT_GE(count(log, "We haven't gotten our network weights yet. We default to Admob."), 1) << log;
+    EXPECT_GE(count(log, "\n[sim] admob interstitial shown at"), 1) << log;
+    EXPECT_EQ(count(log, "\n[sim] admob interstitial shown at"), count(log, " interstitial shown at") / 2)
+        << "every advert on the default network (each line also reaches the device log)\n" << log;
+    EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
+    EXPECT_TRUE(fs::exists(path("last.png"))) << "the last frame came";
+  }
+}
+
+}  // namespace
+}  // namespace skyrend
