@@ -1,18 +1,20 @@
 // How long the play logic of a mission takes, and the whole frame with it. Builds the level with
 // CREATE_LEVEL after a real set-up and pre-render pass, flies it on the headless harness with the
 // player aimed at the nearest enemy, and prints the logic's p50, p95 and p99 in ms split into
-// planes, bullets with hits, radar and the goal check, the build time, per-frame counters, the
+// planes, bullets with hits, radar, pickups and the goal check, the build time, per-frame counters, the
 // whole frame (logic, draw-list walk, bands) on 8 threads and on 1, and its render part against
 // bench_render's full play scene of the same size measured in the same run. Last line:
 // worst_legal_logic_p99_fraction=F (of a 33.3 ms frame, over the legal scenarios run).
 //
-//   bench_flight --scenario B1|B2|B3|B5|B6 --frames N --seed K --detail HIGH|MEDIUM|LOW --size WxH
+//   bench_flight --scenario B1|B2|B3|B5|B6|P1 --frames N --seed K --detail HIGH|MEDIUM|LOW --size WxH
 //                [--immortal] [--quality HIGH|LOW] [--level ID] [--warmup N]
 // --level flies another mission in place of B1's mission 20 or B3's mission 33. --immortal keeps
 // the player's life up (not legal play); B6 (every mount firing every frame) is never legal.
 // B2 (mission 10's mines) and B3 (mission 33's saucers, or 28's zeppelins) hold the player with
 // test hooks (not legal play) and measure after a warm-up of one weapon lifespan
 // (DEPLOYEE_MAXLIFE frames, or --warmup N), when the level holds as many weapons as it ever does.
+// P1 is B1's mission with 40 more pickups round the player's start, sparkling and collected as
+// the player flies by.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -33,6 +35,7 @@
 #include "game/flight/FlyingObject.h"
 #include "game/flight/GunMount.h"
 #include "game/flight/MainLoop.h"
+#include "game/flight/PlaneBuild.h"
 #include "game/flight/PlayDriver.h"
 #include "game/stage/StageFit.h"
 #include "rt/display/Stage.h"
@@ -158,9 +161,25 @@ int bossWeapons(const GameRoot& g) {
   return n;
 }
 
+// Forty pickups of every kind but the cards in rings round the player, inside the stage's reach.
+void scatterPickups(GameRoot& g) {
+  const char* kinds[] = {"PICKUP_SPEED", "PICKUP_AGILITY", "PICKUP_STRENGTH", "PICKUP_POWER", "PICKUP_LIFE",
+                         "PICKUP_CREDIT", "PICKUP_BUOY"};
+  if (!g.PLAYER || !g.STAGE) return;
+  for (int i = 0; i < 40; ++i) {
+    auto pickup = CREATE_PLANE(g, kinds[i % 7], g.PLANE_INGAME_SCALE);
+    double angle = i * 0.7, reach = 150 + 25 * i;
+    pickup->setX(g.PLAYER->x() + std::sin(angle) * reach);
+    pickup->setY(g.PLAYER->y() - std::cos(angle) * reach);
+    g.PICKUPS->push_back(rt::Value(pickup));
+    g.STAGE->addChild(pickup);
+  }
+}
+
+constexpr int kPhases = 5;
 struct PhaseTimes {
-  Clock::time_point began[4];
-  double total[4] = {};
+  Clock::time_point began[kPhases];
+  double total[kPhases] = {};
 };
 PhaseTimes phases;
 
@@ -227,6 +246,7 @@ int main(int argc, char** argv) {
     }
     auto build = Clock::now();
     CREATE_LEVEL(g, level);
+    if (o.scenario == "P1") scatterPickups(g);
     std::printf("build_ms=%.2f\n", msSince(build));
     // The loop is driven from here so that its time is its own.
     world.harness().stage().removeEventListener(rt::Event::ENTER_FRAME, loopHandler(g));
@@ -239,7 +259,8 @@ int main(int argc, char** argv) {
     if (warmup > 0) std::printf("warmup_frames=%d boss_weapons_alive=%d\n", warmup, bossWeapons(g));
     flightStats() = {};
     flightStats().phaseMark = &markPhase;
-    std::vector<double> logic, planes, bullets, radar, goal;
+    std::vector<double> logic, planes, bullets, radar, goal, pickups;
+    std::uint64_t sparkleSum = 0, pickupSum = 0;
     // Whole frames are sampled during the flight: on 8 threads in its first half, on 1 in its second.
     SET_QUALITY(g, o.quality == "LOW" ? "LOW" : "");
     rt::Renderer renderer;
@@ -261,6 +282,9 @@ int main(int argc, char** argv) {
       bullets.push_back(phases.total[int(PlayPhase::Bullets)]);
       radar.push_back(phases.total[int(PlayPhase::Radar)]);
       goal.push_back(phases.total[int(PlayPhase::GoalCheck)]);
+      pickups.push_back(phases.total[int(PlayPhase::Pickups)]);
+      if (g.PICKUPS_FX) sparkleSum += g.PICKUPS_FX->size();
+      if (g.PICKUPS) pickupSum += g.PICKUPS->size();
       if (g.BULLETS)
         for (const auto& e : *g.BULLETS)
           if (auto* b = dynamic_cast<Bullet*>(e.isObject() ? e.asObject().get() : nullptr); b && b->visible()) ++inFlightSum;
@@ -287,6 +311,8 @@ int main(int argc, char** argv) {
                 percentile(bullets, 99));
     std::printf("radar_ms p50=%.3f p95=%.3f p99=%.3f\n", percentile(radar, 50), percentile(radar, 95), percentile(radar, 99));
     std::printf("goal_check_ms p50=%.3f p95=%.3f p99=%.3f\n", percentile(goal, 50), percentile(goal, 95), percentile(goal, 99));
+    std::printf("pickups_ms p50=%.3f p95=%.3f p99=%.3f per_frame pickups=%.1f pickups_fx=%.1f\n", percentile(pickups, 50),
+                percentile(pickups, 95), percentile(pickups, 99), double(pickupSum) / n, double(sparkleSum) / n);
     std::printf("per_frame set_target_calls=%.1f set_target_candidates=%.1f pixel_tests=%.1f hit_candidates=%.1f "
                 "free_bullet_scanned=%.1f bullets_in_flight=%.1f stage_children=%.1f radar_rebuilds=%.3f shots_dropped=%.2f\n",
                 double(s.setTargetCalls) / n, double(s.setTargetCandidates) / n, double(s.pixelTests) / n,

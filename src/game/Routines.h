@@ -136,21 +136,18 @@ void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on);
 // The in-game render quality.
 void SET_STAGE_QUALITY(GameRoot& g);
 
-// --- Flight, later: pickups and the shop ---
-void PICKUPS_MANAGE(GameRoot& g, FlyingObject& pickup, int index);
+// --- Flight: pickup sparkle, the power-up shop and the title's bullet holes ---
+// A burst of `count` dots of the pickup kind's picture round (x, y) within `spread`, each 1 to
+// 4 times stretched, flying apart; 0 gives the defaults, no parent the world layer STAGE.
+void PICKUP_BALLS_EFFECT(GameRoot& g, std::string_view pickupLink, double x, double y, double spread = 50,
+                         int count = 40, rt::DisplayObjectContainer* parent = nullptr);
+// One frame of the entry at its index of PICKUPS_FX; a faded dot leaves its parent and the list.
 void PICKUPS_FX_MANAGE(GameRoot& g, const rt::Value& entry, int index);
-// A burst of `count` sparkles of the pickup's kind within a spread x spread square round (x, y)
-// in the layer (nullptr: STAGE), each listed in PICKUPS_FX; 0 means the default.
-void PICKUP_BALLS_EFFECT(GameRoot& g, std::string_view pickup, double x, double y, double spread = 50, int count = 40,
-                         rt::DisplayObjectContainer* layer = nullptr);
+// Opens the shop over the level: only with the shop button, 3 credits or more and a player.
 void PICKUP_OPEN_BUY_POWERUPS_SCREEN(GameRoot& g);
-
-// --- Flight, later: the title menus' bullet holes ---
-// Shoots four bullet holes into the panel, one every third frame.
+// Shoots four bullet holes into the panel, one every third frame, one in each quarter of the
+// stage width. The hole picture is kept in BULLET_HOLES_BMP; clearing it makes the next holes
+// draw it again.
 void BULLET_HOLES(GameRoot& g, rt::DisplayObjectContainer& panel);
-
-// --- Flight, later: random pickups ---
-// Scatters the level's random pickups; nothing yet.
-void ADD_RANDOM_PICKUPS(GameRoot& g);
 
 }  // namespace skyrend

@@ -6,7 +6,7 @@
 namespace skyrend {
 
 // The stretches of a frame of play a profiler may time; play itself never reads the clock.
-enum class PlayPhase { Planes, Bullets, Radar, GoalCheck };
+enum class PlayPhase { Planes, Bullets, Radar, GoalCheck, Pickups };
 using PhaseMark = void (*)(PlayPhase phase, bool begins);
 
 struct FlightStats {

@@ -7,13 +7,13 @@
 #include "game/flight/BulletPool.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Pilots.h"
+#include "game/flight/PowerUpShop.h"
 #include "game/Routines.h"
 #include "game/flight/Effects.h"
 #include "game/flight/SoundMix.h"
 #include "game/sound/Sound.h"
 #include "game/tables/Airplanes.h"
 #include "game/ui/PauseMenu.h"
-#include "game/ui/Transitions.h"
 #include "game/util/Geometry.h"
 #include "rt/event/KeyboardEvent.h"
 
@@ -205,10 +205,8 @@ void steerKeyDown(void* context, rt::Event& event) {
     case 66:
       if (!g.BUY_POWERUPS_SCREEN && !g.PAUSE) {
         PICKUP_OPEN_BUY_POWERUPS_SCREEN(g);
-      } else if (g.BUY_POWERUPS_SCREEN) {
-        GELUID(g, "slide_out.wav", 0, 0, 1);
-        auto shop = g.BUY_POWERUPS_SCREEN;
-        TRANSITION_SLIDEIN(g, shop, "OUT", "LEFT", [shop] { OBJECTMAN_REMOVE(shop); });
+      } else {
+        slideShopOut(g);
       }
       break;
     case 79:

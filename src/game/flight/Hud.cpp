@@ -14,6 +14,7 @@
 #include "game/flight/LevelBuild.h"
 #include "game/flight/LevelGoals.h"
 #include "game/flight/MissionBanner.h"
+#include "game/flight/PowerUpShop.h"
 #include "game/flight/SoundMix.h"
 #include "game/stage/StageFit.h"
 #include "game/ui/Buttons.h"
@@ -126,6 +127,7 @@ void buildShopButton(GameRoot& g) {
   button->setButtonMode(true);
   g.BUY_POWERUPS_BUTTON = button;
   g.HUD->addChild(button);
+  PICKUP_SET_ACTIVE_BUYBUTTON(g);
 }
 
 void removeAndClear(field::Layer& layer) {
@@ -210,7 +212,8 @@ void REDRAW_GAME(GameRoot& g) {
   removeAndClear(g.STORYTELLER_OBJECTS);
   if (g.STORYTELLER) REMOVE_STORYTELLER(g);
   if (g.BUY_POWERUPS_SCREEN) {
-    removeAndClear(g.BUY_POWERUPS_SCREEN);
+    OBJECTMAN_REMOVE(g.BUY_POWERUPS_SCREEN);
+    forgetShop(g);
     SET_STAGE_QUALITY(g);
   }
   OBJECTMAN_KILL_ALSO_WITH_KEYCODE(g);

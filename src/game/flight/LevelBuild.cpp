@@ -18,6 +18,7 @@
 #include "game/flight/SoundMix.h"
 #include "game/flight/MainLoop.h"
 #include "game/flight/PlaneBuild.h"
+#include "game/flight/RandomPickups.h"
 #include "game/library/Catalogue.h"
 #include "game/sound/Sound.h"
 #include "game/stage/StageFit.h"

@@ -12,6 +12,7 @@
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Guns.h"
 #include "game/flight/Indicators.h"
+#include "game/flight/Pickups.h"
 #include "game/flight/Pilots.h"
 #include "game/flight/Radar.h"
 #include "game/Routines.h"
@@ -81,6 +82,7 @@ void moveEffects(GameRoot& g) {
 }
 
 void movePickups(GameRoot& g) {
+  PhaseScope timed(PlayPhase::Pickups);
   if (!g.PICKUPS) return;
   if (g.GAMEPLAY) {
     for (std::size_t i = 0; i < g.PICKUPS->size(); ++i) {

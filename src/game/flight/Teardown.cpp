@@ -3,6 +3,7 @@
 #include "game/GameRoot.h"
 #include "game/assets/ObjectManager.h"
 #include "game/flight/MainLoop.h"
+#include "game/flight/PowerUpShop.h"
 #include "game/Routines.h"
 #include "game/flight/SoundMix.h"
 #include "game/ui/Buttons.h"
@@ -26,7 +27,9 @@ void removeQuietly(GameRoot& g, const char* field) {
 
 void DESTROY_ALL(GameRoot& g) {
   if (g.ACCELEROMETER_SUPPORTED) ACCELEROMETER_DISABLE(g);
-  for (const char* banner : {"TURBO", "OUTOFRANGE_MC", "TOWCABLE", "PICKUP_INFO_MC"}) removeQuietly(g, banner);
+  for (const char* banner : {"TURBO", "OUTOFRANGE_MC", "TOWCABLE", "PICKUP_INFO_MC", "BUY_POWERUPS_SCREEN"})
+    removeQuietly(g, banner);
+  forgetShop(g);
   TRANSITIONS_KILL_ALL(g);
   OBJECTMAN_KILL_ALSO_WITH_KEYCODE(g);
   if (g.CONTAINER) OBJECTMAN_REMOVE(g.CONTAINER);

@@ -4,6 +4,7 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Bosses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackgroundLayers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bullet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BulletHoles.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BulletPool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Effects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FlightModel.cpp
@@ -14,19 +15,25 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LevelBuild.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelGoals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MainLoop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickupBanner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Pickups.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickupSparkle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Pilots.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlaneBuild.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlanePictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayEnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayLevel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayTimers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PowerUpShop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PreRender.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PropertyKinds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Radar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RandomPickups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SoundMix.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Hud.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Indicators.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionBanner.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Teardown.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TutorialCards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Wrecks.cpp
 )

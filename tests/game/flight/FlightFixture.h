@@ -2,6 +2,7 @@
 // A level in play built by hand: the constants and the aircraft table, CONTAINER holding the
 // world layer STAGE and the HUD, empty object lists, and flying objects made to measure (a
 // square sprite of a given size, shield halos, gun mounts) without the catalogue's drawings.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,15 @@ class FlightFixture : public GameFixture {
     }
   }
   void script(const std::vector<Draw>& draws) { random_.seed(seedFor(draws)); }
+  // Frames stepped until the condition holds (at most `limit`).
+  int stepUntil(const std::function<bool()>& holds, int limit = 1000) {
+    int n = 0;
+    while (!holds() && n < limit) {
+      step();
+      ++n;
+    }
+    return n;
+  }
 
   rt::Random random_{11};
   std::vector<std::string> log;
