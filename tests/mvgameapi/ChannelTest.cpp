@@ -12,7 +12,7 @@
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "support/RecordingInterstitialManager.h"
 #include "support/RecordingRewardManager.h"
-#include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/adservices/InGameAd.h"
 #include "rt/display/Stage.h"
 #include "rt/module/Loader.h"
 
@@ -168,7 +168,9 @@ TEST_F(ChannelTest, AdvertBoxSitsAtTheGamesPointPlusTheLoadersRoundedPlace) {
   step(2);
   game().call("send", {"showAd", 10.7, 20.2});
   ASSERT_NE(wrapper->inGameAd(), nullptr);
-  EXPECT_EQ(wrapper->inGameAd()->recorder.asked.back(), "loadAndShowAd 10,15");
+  ASSERT_NE(wrapper->inGameAd()->container(), nullptr);
+  EXPECT_EQ(wrapper->inGameAd()->container()->x(), 10);
+  EXPECT_EQ(wrapper->inGameAd()->container()->y(), 15);
   EXPECT_EQ(wrapper->inGameAd()->gameId(), "com.morvane.skyrend");
 }
 

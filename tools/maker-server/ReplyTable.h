@@ -8,8 +8,10 @@
 // "method" (any when left out), "status" (200), "headers", "body" ("") and "delayMs" (0) are optional;
 // "drop": true closes the connection without a reply.
 // "gzip": true sends the body gzip-compressed with "Content-Encoding: gzip".
-// Without an entry of their own, GET /api/network and /api/getRewardedAdOrder get default
-// replies: the default network for every advert, and the built-in rewarded-video order.
+// "bodyFile": a file whose bytes are the body (a picture by web address), read at each request.
+// Without an entry of their own, GET /api/network, /api/getRewardedAdOrder and /selector/ads/
+// get default replies: the default network for every advert, the built-in rewarded-video
+// order, and a house-advert list of one advert with a packaged picture.
 #include <map>
 #include <optional>
 #include <string>
@@ -28,7 +30,10 @@ struct ScriptedReply {
   int delayMs = 0;
   bool drop = false;
   bool gzip = false;
+  std::string bodyFile = "";
 
+  // The body, or the bytes of bodyFile; none when that file cannot be read.
+  std::optional<std::string> content() const;
   bool matches(const std::string& method, const std::string& path) const;
 };
 
