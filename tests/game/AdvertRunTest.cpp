@@ -1,6 +1,7 @@
 // The store build run headless as a process: a rewarded video through the channel test game
-// with the Supersonic network, from the offer to the success overlay, at two screen sizes; and
-// runs whose two advertising feeds are dead, slow, failing or malformed.
+// with the Supersonic network, from the offer to the success overlay, at two screen sizes;
+// runs whose two advertising feeds are dead, slow, failing or malformed; the picker's
+// house-advert box; and mediation mode.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -193,6 +194,49 @@ TEST_F(AdvertRun, DeadSlowFailingOrMalformedFeedsLeaveTheGameRunning) {
         << "every advert on the default network (each line also reaches the device log)\n" << log;
     EXPECT_EQ(count(log, "API log:title screen"), 1) << log;
     EXPECT_TRUE(fs::exists(path("last.png"))) << "the last frame came";
+  }
+}
+
+// The multi-game picker of the Nook store with its house-advert box on the placeholder at
+// (700, 300): offline, the packaged list's advert; with the server, the selector's, counted
+// as viewed and, after the tap, as followed.
+TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
+  std::string descriptor = readText("app/skyrend-app.xml");
+  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"mod\">multi</text>");
+  descriptor.replace(descriptor.find("<text xml:lang=\"ctx\">desktop</text>"), 36, "<text xml:lang=\"ctx\">nook</text>");
+  std::ofstream(path("picker.xml")) << descriptor;
+  std::ofstream(path("tap.txt")) << "330 pointer down 850 425\n331 pointer up 850 425\n";
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online ? "with the server" : "offline");
+    fs::remove_all(path("storage"));
+    server_.clearRequests();
+    std::vector<std::string> args = {"--descriptor", path("picker.xml"), "--input", path("tap.txt"),
+                                     "--screenshot=320:" + path("picker.png")};
+    if (online) args.insert(args.end(), {"--server", server_.baseUrl()});
+    auto outcome = run(420, args);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& log = outcome.log;
+    if (online) {
+      EXPECT_EQ(count(log, "[ERROR] could not load ad from server"), 0) << log;
+    } else {
+      EXPECT_TRUE(inOrder(log, {"Loading Ad InGameAd: ", "/selector/ads/?d=nook&g=picker",
+                                "[ERROR] could not load ad from server. We will load local version.:",
+                                "loading:ads/adverts-nook.xml", "Creating ad rotator..", "showingAd"}))
+          << log;
+    }
+    // The tap reaches the Nook store's product page through the context's link handler.
+    EXPECT_TRUE(inOrder(log, {"Creating ad rotator..", "showingAd", "nookshop: showProductDetails 2940043417329"})) << log;
+    Shot picker(path("picker.png"));
+    ASSERT_TRUE(picker.loaded());
+    // The box's picture: its orange sky over the placeholder, its blue button low in it.
+    EXPECT_GT(picker.share(700.0 / 1024, 310.0 / 600, 1000.0 / 1024, 340.0 / 600, 0xe9823c, 30), 0.3);
+    EXPECT_GT(picker.share(790.0 / 1024, 495.0 / 600, 910.0 / 1024, 525.0 / 600, 0x285aaa, 30), 0.5);
+    if (!online) continue;
+    std::vector<std::string> asked;
+    for (const auto& r : server_.requests()) asked.push_back(r.path + "?" + r.query);
+    std::string all;
+    for (const auto& a : asked) all += a + "\n";
+    EXPECT_TRUE(inOrder(all, {"/selector/ads/?d=nook&g=picker", "stat=9", "stat=5&data=7", "stat=6&data=2940043417329"})) << all;
   }
 }
 
