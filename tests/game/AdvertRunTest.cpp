@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "maker-server/MakerServer.h"
 #include "rt/app/ImageCompare.h"
 #include "rt/store/TempDirectory.h"
@@ -237,6 +239,55 @@ TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
     std::string all;
     for (const auto& a : asked) all += a + "\n";
     EXPECT_TRUE(inOrder(all, {"/selector/ads/?d=nook&g=picker", "stat=9", "stat=5&data=7", "stat=6&data=2940043417329"})) << all;
+  }
+}
+
+// Mediation mode: the start advert comes up on the library's own panel and is dismissed; no
+// network weights are asked; an achievement video through the test game is granted and then
+// dismissed; and with a kind whose screen is the game's, the game's opt-in is asked instead.
+TEST_F(AdvertRun, MediationModeRunsInterstitialsAndVideosThroughTheLibrary) {
+  struct Case {
+    const char* what;
+    bool libraryScreen;
+  };
+  std::string app = appWithTestGame();
+  for (const Case& c : {Case{"the library's screen", true}, Case{"the game's opt-in", false}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path("storage"));
+    server_.clearRequests();
+    auto device = nlohmann::json::parse(readText("app/sim.json"));
+    device["adNetworks"]["mediation"]["success"] = {{"providesGUI", c.libraryScreen}, {"networkName", "simvideo"}};
+    std::ofstream(path("sim.json")) << device.dump();
+    std::string descriptor = storeDescriptor(
+        "<text xml:lang=\"pellix\">includeSuccess,true;includeHelper,true;includeNeutral,true</text>"
+        "<text xml:lang=\"var\">channelTestOnClick,supplyRewardUI:@optIn isRewardedVideoAvailable:achievement+Bonus "
+        "requestRewardedVideo</text>");
+    std::ofstream(path("input.txt")) << "300 pointer down 900 560\n301 pointer up 900 560\n";
+    auto outcome = run(600, {"--descriptor", descriptor, "--app-dir", app, "--server", server_.baseUrl(), "--sim",
+                             path("sim.json"), "--input", path("input.txt"), "--screenshot=170:" + path("start.png")});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& log = outcome.log;
+    EXPECT_TRUE(inOrder(log, {"InterstitialAdManagerBrennik:: constructor", "InterstitialAdManagerBrennik:: showAd",
+                              "[sim] mediation interstitial shown", "[sim] mediation interstitial closed: completed",
+                              "notice interstitialDismissed"}))
+        << log;
+    for (const auto& r : server_.requests()) EXPECT_NE(r.path, "/api/network");
+    Shot start(path("start.png"));
+    ASSERT_TRUE(start.loaded());
+    EXPECT_GT(start.share(0, 0, 1, 0.5, kAdvert), 0.8) << "the library's panel is not up";
+    EXPECT_TRUE(inOrder(log, {"API log:direct call isRewardedVideoAvailable: true", "RewardAdManagerBrennik::requestRewardedVideo"}))
+        << log;
+    if (c.libraryScreen) {
+      EXPECT_TRUE(inOrder(log, {"[sim] mediation success shown", "notice rewardVideoComplete", "notice rewardVideoDismissed"}))
+          << log;
+      EXPECT_EQ(count(log, "notice rewardVideoComplete"), 1) << log;
+      EXPECT_EQ(count(log, "notice rewardVideoDismissed"), 1) << log;
+      EXPECT_EQ(count(log, "opt-in offered"), 0) << log;
+    } else {
+      EXPECT_EQ(count(log, "API log:opt-in offered achievement Bonus"), 1) << log;
+      EXPECT_EQ(count(log, "[sim] mediation success shown"), 0) << log;
+      EXPECT_EQ(count(log, "notice rewardVideo"), 0) << log;
+    }
   }
 }
 
