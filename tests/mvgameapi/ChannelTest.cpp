@@ -174,6 +174,21 @@ TEST_F(ChannelTest, AdvertBoxSitsAtTheGamesPointPlusTheLoadersRoundedPlace) {
   EXPECT_EQ(wrapper->inGameAd()->gameId(), "com.morvane.skyrend");
 }
 
+TEST_F(ChannelTest, ASecondAdvertBoxShutsTheFirstAndRemovingForgetsIt) {
+  wrapper->loadGame("channel_test_game");
+  step(2);
+  game().call("send", {"showAd", 10, 20});
+  ASSERT_NE(wrapper->inGameAd(), nullptr);
+  auto* first = wrapper->inGameAd();
+  game().call("send", {"showAd", 30, 40});
+  ASSERT_NE(wrapper->inGameAd(), first);
+  EXPECT_EQ(wrapper->inGameAd()->container()->x(), 30);
+  step(10);
+  game().call("send", {"showNextAd"});
+  game().call("send", {"removeAd"});
+  EXPECT_EQ(wrapper->inGameAd(), nullptr);
+}
+
 TEST_F(ChannelTest, ThrowingHostOperationAnswersEmptyAndReportsFromGameIdFailed) {
   load("channel_test_game");
   apis::MVGameDataAPI::reset();  // the host's gamedataLogStat now throws
