@@ -242,6 +242,25 @@ TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
   }
 }
 
+// The game asks for its house-advert box through the game module's command: the Nook store's
+// packaged advert goes over the game at the game's point.
+TEST_F(AdvertRun, TheGamesHouseAdvertGoesOverTheGame) {
+  std::string descriptor = readText("app/skyrend-app.xml");
+  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"var\">channelTestOnClick,!showAd:100+80</text>");
+  descriptor.replace(descriptor.find("<text xml:lang=\"ctx\">desktop</text>"), 36, "<text xml:lang=\"ctx\">nook</text>");
+  std::ofstream(path("game.xml")) << descriptor;
+  std::ofstream(path("input.txt")) << "200 pointer down 900 560\n201 pointer up 900 560\n";
+  auto outcome = run(300, {"--descriptor", path("game.xml"), "--app-dir", appWithTestGame(), "--input", path("input.txt"),
+                           "--screenshot=290:" + path("game.png")});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_TRUE(inOrder(outcome.log, {"showing ad", "loading:ads/adverts-nook.xml", "Creating ad rotator..", "showingAd"}))
+      << outcome.log;
+  Shot game(path("game.png"));
+  ASSERT_TRUE(game.loaded());
+  EXPECT_GT(game.share(100.0 / 1024, 90.0 / 600, 400.0 / 1024, 120.0 / 600, 0xe9823c, 30), 0.3) << "no box at the game's point";
+  EXPECT_GT(game.share(0.5, 0.6, 1, 1, kGame), 0.5) << "the game is not under the box";
+}
+
 // Mediation mode: the start advert comes up on the library's own panel and is dismissed; no
 // network weights are asked; an achievement video through the test game is granted and then
 // dismissed; and with a kind whose screen is the game's, the game's opt-in is asked instead.
