@@ -68,6 +68,14 @@ class AdvertRun : public ::testing::Test {
     std::ofstream(path("descriptor.xml")) << descriptor;
     return path("descriptor.xml");
   }
+  // The packaged descriptor for the Nook store with these settings added, written as `name`.
+  std::string nookDescriptor(const std::string& name, const std::string& settings) {
+    std::string descriptor = readText("app/skyrend-app.xml");
+    descriptor.insert(descriptor.find("</description>"), settings);
+    descriptor.replace(descriptor.find("<text xml:lang=\"ctx\">desktop</text>"), 36, "<text xml:lang=\"ctx\">nook</text>");
+    std::ofstream(path(name)) << descriptor;
+    return path(name);
+  }
   // The packaged files with the channel test game as the game module.
   std::string appWithTestGame() {
     fs::path copy = dir_.path() / "app";
@@ -203,16 +211,13 @@ TEST_F(AdvertRun, DeadSlowFailingOrMalformedFeedsLeaveTheGameRunning) {
 // (700, 300): offline, the packaged list's advert; with the server, the selector's, counted
 // as viewed and, after the tap, as followed.
 TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
-  std::string descriptor = readText("app/skyrend-app.xml");
-  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"mod\">multi</text>");
-  descriptor.replace(descriptor.find("<text xml:lang=\"ctx\">desktop</text>"), 36, "<text xml:lang=\"ctx\">nook</text>");
-  std::ofstream(path("picker.xml")) << descriptor;
+  std::string picker = nookDescriptor("picker.xml", "<text xml:lang=\"mod\">multi</text>");
   std::ofstream(path("tap.txt")) << "330 pointer down 850 425\n331 pointer up 850 425\n";
   for (bool online : {false, true}) {
     SCOPED_TRACE(online ? "with the server" : "offline");
     fs::remove_all(path("storage"));
     server_.clearRequests();
-    std::vector<std::string> args = {"--descriptor", path("picker.xml"), "--input", path("tap.txt"),
+    std::vector<std::string> args = {"--descriptor", picker, "--input", path("tap.txt"),
                                      "--screenshot=320:" + path("picker.png")};
     if (online) args.insert(args.end(), {"--server", server_.baseUrl()});
     auto outcome = run(420, args);
@@ -245,12 +250,9 @@ TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
 // The game asks for its house-advert box through the game module's command: the Nook store's
 // packaged advert goes over the game at the game's point.
 TEST_F(AdvertRun, TheGamesHouseAdvertGoesOverTheGame) {
-  std::string descriptor = readText("app/skyrend-app.xml");
-  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"var\">channelTestOnClick,!showAd:100+80</text>");
-  descriptor.replace(descriptor.find("<text xml:lang=\"ctx\">desktop</text>"), 36, "<text xml:lang=\"ctx\">nook</text>");
-  std::ofstream(path("game.xml")) << descriptor;
+  std::string descriptor = nookDescriptor("game.xml", "<text xml:lang=\"var\">channelTestOnClick,!showAd:100+80</text>");
   std::ofstream(path("input.txt")) << "200 pointer down 900 560\n201 pointer up 900 560\n";
-  auto outcome = run(300, {"--descriptor", path("game.xml"), "--app-dir", appWithTestGame(), "--input", path("input.txt"),
+  auto outcome = run(300, {"--descriptor", descriptor, "--app-dir", appWithTestGame(), "--input", path("input.txt"),
                            "--screenshot=290:" + path("game.png")});
   ASSERT_EQ(outcome.status, 0) << outcome.output;
   EXPECT_TRUE(inOrder(outcome.log, {"showing ad", "loading:ads/adverts-nook.xml", "Creating ad rotator..", "showingAd"}))
