@@ -5,7 +5,7 @@
 #include "mvgamewrapper/MoreGamesShim.h"
 #include "mvgamewrapper/TestHarness.h"
 #include "mvgamewrapper/adservices/InterstitialAdapters.h"
-#include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/adservices/InGameAd.h"
 #include "mvgamewrapper/gameservices/LootsieService.h"
 #include "mvgamewrapper/overlays/OverlayManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"

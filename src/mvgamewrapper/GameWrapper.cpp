@@ -11,7 +11,7 @@
 #include "mvgamewrapper/PlatformComponents.h"
 #include "mvgamewrapper/PlatformType.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
-#include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/adservices/InGameAd.h"
 #include "rt/display/Shape.h"
 #include "rt/display/Stage.h"
 #include "rt/log/Log.h"

@@ -16,7 +16,9 @@
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "mvgamewrapper/adservices/InterstitialAdManager.h"
+#include "mvgamewrapper/adservices/InterstitialAdManagerBrennik.h"
 #include "mvgamewrapper/adservices/RewardAdManager.h"
+#include "mvgamewrapper/adservices/RewardAdManagerBrennik.h"
 #include "mvgamewrapper/gameservices/AmazonGameCircleService.h"
 #include "mvgamewrapper/gameservices/GameServicesManager.h"
 #include "mvgamewrapper/gameservices/GooglePlayGameService.h"
@@ -29,7 +31,6 @@
 #include "mvgamewrapper/tracking/SharingManager.h"
 #include "mvgamewrapper/tracking/TrackingManager.h"
 #include "mvnotifyservice/MVNotifyExtension.h"
-#include "placeholders/advertising/AdManagers.h"
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/display/BitmapLimits.h"
@@ -195,8 +196,9 @@ void MVGameWrapper::immediateStartup() {
   }
   guarded("Error initializing ad managers!!", [] {
     if (ALSettings::has("pellix")) {
-      ad::AdManagerSlots::interstitial = ad::makeInterstitialAdManagerBrennik();
-      ad::AdManagerSlots::reward = ad::makeRewardAdManagerBrennik();
+      auto interstitial = std::make_shared<ad::InterstitialAdManagerBrennik>();
+      ad::AdManagerSlots::interstitial = interstitial;
+      ad::AdManagerSlots::reward = std::make_shared<ad::RewardAdManagerBrennik>(interstitial);
     } else {
       ad::AdManagerSlots::interstitial = std::make_shared<ad::InterstitialAdManager>();
       ad::AdManagerSlots::reward = std::make_shared<ad::RewardAdManager>();

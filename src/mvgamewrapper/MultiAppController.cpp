@@ -15,7 +15,7 @@
 #include "mvgamewrapper/SettingsText.h"
 #include "mvgamewrapper/WebViewReviews.h"
 #include "mvgamewrapper/overlays/OverlayManager.h"
-#include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/adservices/InGameAd.h"
 #include "rt/display/Stage.h"
 #include "rt/event/FocusEvent.h"
 #include "rt/event/KeyboardEvent.h"

@@ -1,6 +1,7 @@
 // The store build run headless as a process: a rewarded video through the channel test game
-// with the Supersonic network, from the offer to the success overlay, at two screen sizes; and
-// runs whose two advertising feeds are dead, slow, failing or malformed.
+// with the Supersonic network, from the offer to the success overlay, at two screen sizes;
+// runs whose two advertising feeds are dead, slow, failing or malformed; the picker's
+// house-advert box; and mediation mode.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include "maker-server/MakerServer.h"
 #include "rt/app/ImageCompare.h"
@@ -64,6 +67,14 @@ class AdvertRun : public ::testing::Test {
     descriptor.insert(descriptor.find("</description>"), settings);
     std::ofstream(path("descriptor.xml")) << descriptor;
     return path("descriptor.xml");
+  }
+  // The packaged descriptor for the Nook store with these settings added, written as `name`.
+  std::string nookDescriptor(const std::string& name, const std::string& settings) {
+    std::string descriptor = readText("app/skyrend-app.xml");
+    descriptor.insert(descriptor.find("</description>"), settings);
+    descriptor.replace(descriptor.find("<text xml:lang=\"ctx\">desktop</text>"), 36, "<text xml:lang=\"ctx\">nook</text>");
+    std::ofstream(path(name)) << descriptor;
+    return path(name);
   }
   // The packaged files with the channel test game as the game module.
   std::string appWithTestGame() {
@@ -193,6 +204,111 @@ TEST_F(AdvertRun, DeadSlowFailingOrMalformedFeedsLeaveTheGameRunning) {
         << "every advert on the default network (each line also reaches the device log)\n" << log;
     EXPECT_EQ(count(log, "API log:screen title"), 1) << log;
     EXPECT_TRUE(fs::exists(path("last.png"))) << "the last frame came";
+  }
+}
+
+// The multi-game picker of the Nook store with its house-advert box on the placeholder at
+// (700, 300): offline, the packaged list's advert; with the server, the selector's, counted
+// as viewed and, after the tap, as followed.
+TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
+  std::string picker = nookDescriptor("picker.xml", "<text xml:lang=\"mod\">multi</text>");
+  std::ofstream(path("tap.txt")) << "330 pointer down 850 425\n331 pointer up 850 425\n";
+  for (bool online : {false, true}) {
+    SCOPED_TRACE(online ? "with the server" : "offline");
+    fs::remove_all(path("storage"));
+    server_.clearRequests();
+    std::vector<std::string> args = {"--descriptor", picker, "--input", path("tap.txt"),
+                                     "--screenshot=320:" + path("picker.png")};
+    if (online) args.insert(args.end(), {"--server", server_.baseUrl()});
+    auto outcome = run(420, args);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& log = outcome.log;
+    if (online) {
+      EXPECT_EQ(count(log, "[ERROR] could not load ad from server"), 0) << log;
+    } else {
+      EXPECT_TRUE(inOrder(log, {"Loading Ad InGameAd: ", "/selector/ads/?d=nook&g=picker",
+                                "[ERROR] could not load ad from server. We will load local version.:",
+                                "loading:ads/adverts-nook.xml", "Creating ad rotator..", "showingAd"}))
+          << log;
+    }
+    // The tap reaches the Nook store's product page through the context's link handler.
+    EXPECT_TRUE(inOrder(log, {"Creating ad rotator..", "showingAd", "nookshop: showProductDetails 2940043417329"})) << log;
+    Shot picker(path("picker.png"));
+    ASSERT_TRUE(picker.loaded());
+    // The box's picture: its orange sky over the placeholder, its blue button low in it.
+    EXPECT_GT(picker.share(700.0 / 1024, 310.0 / 600, 1000.0 / 1024, 340.0 / 600, 0xe9823c, 30), 0.3);
+    EXPECT_GT(picker.share(790.0 / 1024, 495.0 / 600, 910.0 / 1024, 525.0 / 600, 0x285aaa, 30), 0.5);
+    if (!online) continue;
+    std::vector<std::string> asked;
+    for (const auto& r : server_.requests()) asked.push_back(r.path + "?" + r.query);
+    std::string all;
+    for (const auto& a : asked) all += a + "\n";
+    EXPECT_TRUE(inOrder(all, {"/selector/ads/?d=nook&g=picker", "stat=9", "stat=5&data=7", "stat=6&data=2940043417329"})) << all;
+  }
+}
+
+// The game asks for its house-advert box through the game module's command: the Nook store's
+// packaged advert goes over the game at the game's point.
+TEST_F(AdvertRun, TheGamesHouseAdvertGoesOverTheGame) {
+  std::string descriptor = nookDescriptor("game.xml", "<text xml:lang=\"var\">channelTestOnClick,!showAd:100+80</text>");
+  std::ofstream(path("input.txt")) << "200 pointer down 900 560\n201 pointer up 900 560\n";
+  auto outcome = run(300, {"--descriptor", descriptor, "--app-dir", appWithTestGame(), "--input", path("input.txt"),
+                           "--screenshot=290:" + path("game.png")});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_TRUE(inOrder(outcome.log, {"showing ad", "loading:ads/adverts-nook.xml", "Creating ad rotator..", "showingAd"}))
+      << outcome.log;
+  Shot game(path("game.png"));
+  ASSERT_TRUE(game.loaded());
+  EXPECT_GT(game.share(100.0 / 1024, 90.0 / 600, 400.0 / 1024, 120.0 / 600, 0xe9823c, 30), 0.3) << "no box at the game's point";
+  EXPECT_GT(game.share(0.5, 0.6, 1, 1, kGame), 0.5) << "the game is not under the box";
+}
+
+// Mediation mode: the start advert comes up on the library's own panel and is dismissed; no
+// network weights are asked; an achievement video through the test game is granted and then
+// dismissed; and with a kind whose screen is the game's, the game's opt-in is asked instead.
+TEST_F(AdvertRun, MediationModeRunsInterstitialsAndVideosThroughTheLibrary) {
+  struct Case {
+    const char* what;
+    bool libraryScreen;
+  };
+  std::string app = appWithTestGame();
+  for (const Case& c : {Case{"the library's screen", true}, Case{"the game's opt-in", false}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(path("storage"));
+    server_.clearRequests();
+    auto device = nlohmann::json::parse(readText("app/sim.json"));
+    device["adNetworks"]["mediation"]["success"] = {{"providesGUI", c.libraryScreen}, {"networkName", "simvideo"}};
+    std::ofstream(path("sim.json")) << device.dump();
+    std::string descriptor = storeDescriptor(
+        "<text xml:lang=\"pellix\">includeSuccess,true;includeHelper,true;includeNeutral,true</text>"
+        "<text xml:lang=\"var\">channelTestOnClick,supplyRewardUI:@optIn isRewardedVideoAvailable:achievement+Bonus "
+        "requestRewardedVideo</text>");
+    std::ofstream(path("input.txt")) << "300 pointer down 900 560\n301 pointer up 900 560\n";
+    auto outcome = run(600, {"--descriptor", descriptor, "--app-dir", app, "--server", server_.baseUrl(), "--sim",
+                             path("sim.json"), "--input", path("input.txt"), "--screenshot=170:" + path("start.png")});
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::string& log = outcome.log;
+    EXPECT_TRUE(inOrder(log, {"InterstitialAdManagerBrennik:: constructor", "InterstitialAdManagerBrennik:: showAd",
+                              "[sim] mediation interstitial shown", "[sim] mediation interstitial closed: completed",
+                              "notice interstitialDismissed"}))
+        << log;
+    for (const auto& r : server_.requests()) EXPECT_NE(r.path, "/api/network");
+    Shot start(path("start.png"));
+    ASSERT_TRUE(start.loaded());
+    EXPECT_GT(start.share(0, 0, 1, 0.5, kAdvert), 0.8) << "the library's panel is not up";
+    EXPECT_TRUE(inOrder(log, {"API log:direct call isRewardedVideoAvailable: true", "RewardAdManagerBrennik::requestRewardedVideo"}))
+        << log;
+    if (c.libraryScreen) {
+      EXPECT_TRUE(inOrder(log, {"[sim] mediation success shown", "notice rewardVideoComplete", "notice rewardVideoDismissed"}))
+          << log;
+      EXPECT_EQ(count(log, "notice rewardVideoComplete"), 1) << log;
+      EXPECT_EQ(count(log, "notice rewardVideoDismissed"), 1) << log;
+      EXPECT_EQ(count(log, "opt-in offered"), 0) << log;
+    } else {
+      EXPECT_EQ(count(log, "API log:opt-in offered achievement Bonus"), 1) << log;
+      EXPECT_EQ(count(log, "[sim] mediation success shown"), 0) << log;
+      EXPECT_EQ(count(log, "notice rewardVideo"), 0) << log;
+    }
   }
 }
 

@@ -416,5 +416,24 @@ TEST_F(WindowRun, AClickOnTheTitleFliesMissionOneAndPressingABottomCornerSteers)
   EXPECT_EQ(host.log().find("briefing desk"), std::string::npos) << "still flying";
 }
 
+// The Nook store's picker in a window: its house-advert box shows the packaged advert, and a
+// click on it opens the advertised game's page through the store.
+TEST_F(WindowRun, ThePickersHouseAdvertTakesAClickToTheStorePage) {
+  std::ifstream packaged("app/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+  descriptor.insert(descriptor.find("</description>"), "<text xml:lang=\"mod\">multi</text><text xml:lang=\"dup\"></text>");
+  descriptor.replace(descriptor.find("<text xml:lang=\"ctx\">desktop</text>"), 36, "<text xml:lang=\"ctx\">nook</text>");
+  std::ofstream(dir_.path() / "descriptor.xml") << descriptor;
+  HostProcess host(server_.display(), dir_.path(), {"--descriptor", (dir_.path() / "descriptor.xml").string()});
+  ASSERT_TRUE(host.waitForLog("showingAd", 120)) << host.log();
+  // The picture may be drawn a frame after the box goes up, so click until the store answers.
+  bool opened = false;
+  for (int attempt = 0; attempt < 5 && !opened; ++attempt) {
+    xdotool("Skyrend", "mousemove --window %1 850 425 click 1");
+    opened = host.waitForLog("nookshop: showProductDetails 2940043417329", 3);
+  }
+  EXPECT_TRUE(opened) << host.log();
+}
+
 }  // namespace
 }  // namespace skyrend

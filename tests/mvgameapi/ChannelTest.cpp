@@ -12,7 +12,7 @@
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
 #include "support/RecordingInterstitialManager.h"
 #include "support/RecordingRewardManager.h"
-#include "placeholders/advertising/InGameAd.h"
+#include "mvgamewrapper/adservices/InGameAd.h"
 #include "rt/display/Stage.h"
 #include "rt/module/Loader.h"
 
@@ -168,8 +168,25 @@ TEST_F(ChannelTest, AdvertBoxSitsAtTheGamesPointPlusTheLoadersRoundedPlace) {
   step(2);
   game().call("send", {"showAd", 10.7, 20.2});
   ASSERT_NE(wrapper->inGameAd(), nullptr);
-  EXPECT_EQ(wrapper->inGameAd()->recorder.asked.back(), "loadAndShowAd 10,15");
+  ASSERT_NE(wrapper->inGameAd()->container(), nullptr);
+  EXPECT_EQ(wrapper->inGameAd()->container()->x(), 10);
+  EXPECT_EQ(wrapper->inGameAd()->container()->y(), 15);
   EXPECT_EQ(wrapper->inGameAd()->gameId(), "com.morvane.skyrend");
+}
+
+TEST_F(ChannelTest, ASecondAdvertBoxShutsTheFirstAndRemovingForgetsIt) {
+  wrapper->loadGame("channel_test_game");
+  step(2);
+  game().call("send", {"showAd", 10, 20});
+  ASSERT_NE(wrapper->inGameAd(), nullptr);
+  auto* first = wrapper->inGameAd();
+  game().call("send", {"showAd", 30, 40});
+  ASSERT_NE(wrapper->inGameAd(), first);
+  EXPECT_EQ(wrapper->inGameAd()->container()->x(), 30);
+  step(10);
+  game().call("send", {"showNextAd"});
+  game().call("send", {"removeAd"});
+  EXPECT_EQ(wrapper->inGameAd(), nullptr);
 }
 
 TEST_F(ChannelTest, ThrowingHostOperationAnswersEmptyAndReportsFromGameIdFailed) {

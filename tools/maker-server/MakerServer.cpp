@@ -159,6 +159,12 @@ void MakerServer::handle(const httplib::Request& request, httplib::Response& res
     response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink&) { return false; });
     return;
   }
+  auto content = reply->content();
+  if (!content) {
+    response.status = 404;
+    response.set_content("cannot read " + reply->bodyFile, "text/plain");
+    return;
+  }
   response.status = reply->status;
   std::string contentType = "text/plain";
   for (const auto& [key, value] : reply->headers) {
@@ -172,7 +178,7 @@ void MakerServer::handle(const httplib::Request& request, httplib::Response& res
     return;
   }
   if (reply->gzip) response.set_header("Content-Encoding", "gzip");
-  response.set_content(reply->gzip ? gzipped(reply->body) : reply->body, contentType);
+  response.set_content(reply->gzip ? gzipped(*content) : *content, contentType);
 }
 
 }  // namespace makerserver

@@ -1,5 +1,7 @@
 #include "maker-server/ReplyTable.h"
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -9,6 +11,13 @@ bool ScriptedReply::matches(const std::string& requestMethod, const std::string&
   if (!method.empty() && method != requestMethod) return false;
   if (!pattern.empty() && pattern.back() == '*') return path.starts_with(std::string_view(pattern).substr(0, pattern.size() - 1));
   return path == pattern;
+}
+
+std::optional<std::string> ScriptedReply::content() const {
+  if (bodyFile.empty()) return body;
+  std::ifstream in(bodyFile, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 ReplyTable ReplyTable::fromJson(const nlohmann::json& table) {
@@ -27,6 +36,7 @@ ReplyTable ReplyTable::fromJson(const nlohmann::json& table) {
       reply.gzip = entry.value("gzip", false);
       reply.chunked = entry.value("chunked", false);
       reply.holdMs = entry.value("holdMs", 0);
+      reply.bodyFile = entry.value("bodyFile", "");
       if (entry.contains("headers")) reply.headers = entry.at("headers").get<std::map<std::string, std::string>>();
       result.replies_.push_back(std::move(reply));
     } catch (const nlohmann::json::exception& e) {
@@ -45,12 +55,14 @@ ReplyTable ReplyTable::fromJsonText(const std::string& text) {
 std::optional<ScriptedReply> ReplyTable::find(const std::string& method, const std::string& path) const {
   for (const auto& reply : replies_)
     if (reply.matches(method, path)) return reply;
-  // The two advertising feeds answer even without a table entry, as the maker's server does.
+  // The advertising feeds answer even without a table entry, as the maker's server does.
   static const std::vector<ScriptedReply> feeds = {
       {"/api/network", "GET", 200, {{"Content-Type", "application/json"}},
        R"({"network":"admob","defaultNetworkWeights":[{"network":"default","weight":1}]})", 0},
       {"/api/getRewardedAdOrder", "GET", 200, {{"Content-Type", "application/json"}},
        R"(["mediabrix","hyprmx","supersonic","inmobi","adcolony","testRewardVideoAd"])", 0},
+      {"/selector/ads/", "GET", 200, {{"Content-Type", "text/xml"}},
+       R"(<adverts><advert id="7" imageUrl="ads/cloudhop-nook.png" link="nookdetails://2940043417329"/></adverts>)", 0},
   };
   for (const auto& reply : feeds)
     if (reply.matches(method, path)) return reply;

@@ -9,8 +9,10 @@
 // "drop": true closes the connection without a reply.
 // "gzip": true sends the body gzip-compressed with "Content-Encoding: gzip".
 // "chunked": true sends the body without a length, in two halves, "holdMs" (0) apart.
-// Without an entry of their own, GET /api/network and /api/getRewardedAdOrder get default
-// replies: the default network for every advert, and the built-in rewarded-video order.
+// "bodyFile": a file whose bytes are the body (a picture by web address), read at each request.
+// Without an entry of their own, GET /api/network, /api/getRewardedAdOrder and /selector/ads/
+// get default replies: the default network for every advert, the built-in rewarded-video
+// order, and a house-advert list of one advert with a packaged picture.
 #include <map>
 #include <optional>
 #include <string>
@@ -31,7 +33,10 @@ struct ScriptedReply {
   bool gzip = false;
   bool chunked = false;
   int holdMs = 0;
+  std::string bodyFile = "";
 
+  // The body, or the bytes of bodyFile; none when that file cannot be read.
+  std::optional<std::string> content() const;
   bool matches(const std::string& method, const std::string& path) const;
 };
 

@@ -6,8 +6,10 @@
 
 namespace sim::ads {
 
-AdSdkSide::AdSdkSide(std::string network, const NetworkProfile& profile, const NetworkTable& table)
-    : engine_(std::make_shared<AdSdkEngine>(std::move(network), profile, table.reporter)), calls_(table.calls) {
+AdSdkSide::AdSdkSide(std::string network, const NetworkProfile& profile, const NetworkTable& table, std::string extensionId)
+    : engine_(std::make_shared<AdSdkEngine>(std::move(network), profile, table.reporter)),
+      calls_(table.calls),
+      extensionId_(extensionId.empty() ? rt::adsdk::extensionId(engine_->network()) : std::move(extensionId)) {
   engine_->attach(this);
   engine_->cacheUnits(table.cachedUnits);
 }
@@ -15,7 +17,7 @@ AdSdkSide::AdSdkSide(std::string network, const NetworkProfile& profile, const N
 AdSdkSide::~AdSdkSide() { engine_->attach(nullptr); }
 
 rt::Value AdSdkSide::call(const std::string& name, const rt::Args& args) {
-  recordNativeCall({rt::adsdk::extensionId(engine_->network()), name, args});
+  recordNativeCall({extensionId_, name, args});
   auto it = calls_.find(name);
   if (it == calls_.end()) unknownCall(name);
   if (!engine_->supported() && name != "isSupported")

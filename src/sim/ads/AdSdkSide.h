@@ -23,7 +23,8 @@ struct NetworkTable {
 
 class AdSdkSide : public rt::NativeSide {
  public:
-  AdSdkSide(std::string network, const NetworkProfile& profile, const NetworkTable& table);
+  // The journal names the calls by `extensionId`; none: the network's "skyrend.adsdk." id.
+  AdSdkSide(std::string network, const NetworkProfile& profile, const NetworkTable& table, std::string extensionId = "");
   ~AdSdkSide() override;
   rt::Value call(const std::string& name, const rt::Args& args) override;
   AdSdkEngine& engine() { return *engine_; }
@@ -31,9 +32,12 @@ class AdSdkSide : public rt::NativeSide {
  private:
   std::shared_ptr<AdSdkEngine> engine_;
   std::map<std::string, SdkCall> calls_;
+  std::string extensionId_;
 };
 
 // Each network's table, by network name (every name of rt::adsdk::kNetworks has one).
 const NetworkTable& networkTable(const std::string& network);
+// The maker's mediation library (profile "mediation"), whose kinds and filters are units.
+NetworkTable mediationTable();
 
 }  // namespace sim::ads

@@ -15,6 +15,11 @@ std::vector<SideSpec> adSdks(const DeviceProfile& profile) {
                        return std::make_unique<ads::AdSdkSide>(name, p, ads::networkTable(name));
                      }});
   }
+  if (const auto& mediation = profile.ads.network("mediation"); mediation.present)
+    sides.push_back({"com.pellix.airconnector", "", [mediation] {
+                       return std::make_unique<ads::AdSdkSide>("mediation", mediation, ads::mediationTable(),
+                                                               "com.pellix.airconnector");
+                     }});
   sides.push_back({rt::adsdk::kAdvertisingId, rt::adsdk::kContextType, [id = profile.advertisingId] {
                      auto side = std::make_unique<ScriptedSide>(rt::adsdk::kAdvertisingId);
                      auto* raw = side.get();

@@ -5,7 +5,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kPayloadKeys[] = {"lengthS", "watchedS", "rewardDescription", "statusCode", "adUnits", "showResult"};
+constexpr const char* kPayloadKeys[] = {"lengthS", "watchedS", "rewardDescription", "statusCode", "adUnits", "showResult",
+                                  "networkName", "providesGUI", "currency"};
 
 UnitProfile unitFromJson(const json& u) {
   UnitProfile p;

@@ -21,7 +21,7 @@ struct UnitProfile {
   std::string outcome = "completed";  // "completed", "closedEarly", "declined", "failed"
   std::string reward = "beforeClose";  // "beforeClose", "afterClose", "never"
   // Network-specific answers: lengthS/watchedS, rewardDescription, statusCode, adUnits,
-  // showResult.
+  // showResult; the mediation library's networkName, providesGUI and currency.
   nlohmann::json payload = nlohmann::json::object();
 
   std::string fillOf(std::size_t load) const { return fill.empty() ? "fill" : fill[std::min(load, fill.size() - 1)]; }

@@ -3,7 +3,8 @@
 // built READY_LATE, declares itself ready there too); the class com.morvane.test.ChannelTestGame
 // lets a test drive every command and direct call by name and read what the game received. A
 // click on its document makes the direct calls the host's game variable "channelTestOnClick"
-// names (separated by spaces) and logs each answer, so a process run can drive them too.
+// names (separated by spaces; "name:a+b" with text arguments, "!command:a+b" for a command of
+// the library) and logs each answer, so a process run can drive them too.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -116,7 +117,35 @@ void callOnClick(rt::Event&) {
     std::string name = names.substr(start, end - start);
     start = end + 1;
     if (name.empty()) continue;
-    rt::Value answer = morvane::mvgameapi::apiCall(name, {});
+    // "name:a+b" passes texts; "@optIn" stands for a function that logs what it is offered.
+    rt::Args args;
+    if (auto colon = name.find(':'); colon != std::string::npos) {
+      std::string list = name.substr(colon + 1);
+      name.resize(colon);
+      for (std::size_t from = 0; from <= list.size();) {
+        std::size_t to = std::min(list.find('+', from), list.size());
+        std::string item = list.substr(from, to - from);
+        if (item == "@optIn") {
+          args.push_back(rt::Fn([](const rt::Args& offered) {
+            MVGameAPI::log("opt-in offered " + text(offered, 0) + " " + text(offered, 1));
+            return rt::Value();
+          }));
+        } else {
+          args.push_back(item);
+        }
+        from = to + 1;
+      }
+    }
+    // A name starting with "!" is one of the library's commands.
+    if (name.front() == '!') {
+      send([&] {
+        rt::Args command{name.substr(1)};
+        command.insert(command.end(), args.begin(), args.end());
+        return command;
+      }());
+      continue;
+    }
+    rt::Value answer = morvane::mvgameapi::apiCall(name, args);
     MVGameAPI::log("direct call " + name + ": " + answer.toString());
   }
 }

@@ -129,9 +129,27 @@ TEST(MakerServer, TheAdvertisingFeedsHaveDefaultRepliesThatTheTableOverrides) {
   plain.start();
   EXPECT_EQ(fetch(plain.baseUrl() + "/api/network?c=googleplay").status, 200);
   EXPECT_EQ(nlohmann::json::parse(fetch(plain.baseUrl() + "/api/getRewardedAdOrder").body).size(), 6u);
+  auto adverts = fetch(plain.baseUrl() + "/selector/ads/?d=nook&g=picker");
+  EXPECT_EQ(adverts.status, 200);
+  EXPECT_NE(adverts.body.find("<advert id=\"7\""), std::string::npos);
   MakerServer scripted(ReplyTable::fromJsonText(kReplies));
   scripted.start();
   EXPECT_EQ(fetch(scripted.baseUrl() + "/api/network").body, R"({"weights":[1]})");
+}
+
+TEST(MakerServer, ABodyFileIsServedByteForByteAndAMissingOneIsNotFound) {
+  rt::test::TempDirectory files;
+  std::string picture("\x89PNG\r\n\x1a\n\0\xff", 10);
+  std::ofstream(files.path() / "ad.png", std::ios::binary) << picture;
+  nlohmann::json table = nlohmann::json::array(
+      {{{"path", "/pictures/ad.png"}, {"bodyFile", (files.path() / "ad.png").string()}, {"headers", {{"Content-Type", "image/png"}}}},
+       {{"path", "/pictures/gone.png"}, {"bodyFile", (files.path() / "gone.png").string()}}});
+  MakerServer server(ReplyTable::fromJson(table));
+  server.start();
+  auto reply = fetch(server.baseUrl() + "/pictures/ad.png");
+  EXPECT_EQ(reply.status, 200);
+  EXPECT_EQ(reply.body, picture);
+  EXPECT_EQ(fetch(server.baseUrl() + "/pictures/gone.png").status, 404);
 }
 
 TEST(MakerServer, MalformedTablesAreRejectedWithTheEntry) {

@@ -1,0 +1,38 @@
+#include "mvgamewrapper/adservices/InterstitialAdManagerBrennik.h"
+
+#include "airconnector/Brennik.h"
+#include "mvgamewrapper/AppController.h"
+#include "mvgamewrapper/HostLog.h"
+#include "mvgamewrapper/MVGameWrapper.h"
+
+namespace morvane::advertising {
+
+using mvgamewrapper::textDebug;
+
+NoticeSink hostNotices() {
+  return [](const std::string& notice) {
+    if (auto& controller = mvgamewrapper::MVGameWrapper::appController) controller->notifyGame(notice);
+  };
+}
+
+InterstitialAdManagerBrennik::InterstitialAdManagerBrennik(NoticeSink notifyGame)
+    : brennik_((textDebug("InterstitialAdManagerBrennik:: constructor"), airconnector::Brennik::getInstance())),
+      notifyGame_(notifyGame ? std::move(notifyGame) : hostNotices()) {}
+
+void InterstitialAdManagerBrennik::showAd(const std::string&, bool) {
+  // The library decides alone: no location rule or ads-off key applies in this mode.
+  textDebug("InterstitialAdManagerBrennik:: showAd");
+  brennik_.showInterstitialAd();
+}
+
+void InterstitialAdManagerBrennik::onInterstitialAdDismissed() {
+  textDebug("InterstitialAdManagerBrennik:: onInterstitialAdDismissed");
+  notifyGame_("interstitialDismissed");
+}
+
+void InterstitialAdManagerBrennik::onInterstitialAdFailed() {
+  textDebug("InterstitialAdManagerBrennik:: onInterstitialAdFailed");
+  notifyGame_("interstitialFailed");
+}
+
+}  // namespace morvane::advertising
