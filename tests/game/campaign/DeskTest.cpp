@@ -230,6 +230,23 @@ TEST_F(Desk, OnASmallStageThePlayerPansTheDeskWithInertiaAndNeverSeesItsEdge) {
   }
 }
 
+TEST_F(Desk, DoneAfterATestFlightGoesBackToTheEditorWithThePanFlagOff) {
+  GameRoot& g = game();
+  resize(700, 500);
+  winAndPhotograph("3");
+  g.RETURN_TO_EDITOR = true;
+  step(20 + 60 + 62 + 60);
+  EXPECT_TRUE(g.LEVELMENU_DRAG_DROP);
+  auto done = showing("DONE");
+  ASSERT_TRUE(done);
+  harness().press(*done);
+  step(kLeaveDesk);
+  EXPECT_TRUE(g.EDITOR_MODE) << "the editor is built";
+  EXPECT_FALSE(g.LEVELMENU_DRAG_DROP) << "so that presses in the editor end its modes";
+  g.EDITOR_MODE = false;
+  g.RETURN_TO_EDITOR = false;
+}
+
 TEST_F(Desk, BackAsksBeforeLeavingAndNoKeepsTheDesk) {
   GameRoot& g = game();
   briefingDesk("3");
