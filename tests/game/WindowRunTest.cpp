@@ -116,6 +116,16 @@ class WindowRun : public ::testing::Test {
     return std::system(command.c_str()) == 0;
   }
 
+  // Clicks at (x, y) of the stage until the log holds `line`: a click may come before the
+  // screen takes it on a loaded machine.
+  bool clickUntilLogged(HostProcess& host, int x, int y, const std::string& line) const {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+      if (host.waitForLog(line, 10)) return true;
+    }
+    return false;
+  }
+
   // The desktop's test message shows over the title (its dark panel of 600 x 300 centred); its
   // cross closes it.
   void closeTestMessage(HostProcess& host) {
@@ -379,20 +389,9 @@ TEST_F(WindowRun, AClickOnTheTitleFliesMissionOneAndPressingABottomCornerSteers)
   };
   auto flying = [&](const testsupport::XwdImage& shown) { return arrowShown(shown, arrows[0]) && arrowShown(shown, arrows[1]); };
   closeTestMessage(host);
-  // A click may come before the title takes it on a loaded machine: click again until its menu
-  // is up, then NEW CAMPAIGN.
-  bool menu = false;
-  for (int attempt = 0; attempt < 5 && !menu; ++attempt) {
-    xdotool("Skyrend", "mousemove --window %1 512 300 click 1");
-    menu = host.waitForLog("API log:screen menu", 10);
-  }
-  ASSERT_TRUE(menu) << host.log();
-  bool story = false;
-  for (int attempt = 0; attempt < 5 && !story; ++attempt) {
-    xdotool("Skyrend", "mousemove --window %1 512 216 click 1");
-    story = host.waitForLog("screen date", 10);
-  }
-  ASSERT_TRUE(story) << host.log();
+  // The menu, then NEW CAMPAIGN.
+  ASSERT_TRUE(clickUntilLogged(host, 512, 300, "API log:screen menu")) << host.log();
+  ASSERT_TRUE(clickUntilLogged(host, 512, 216, "screen date")) << host.log();
   // The tutorial's story hides the steering buttons: its SKIP, at the top, lets play run.
   bool playing = false;
   for (int attempt = 0; attempt < 10 && !playing; ++attempt) {
@@ -441,19 +440,9 @@ TEST_F(WindowRun, TheMenusLevelEditorEntryShowsTheSlotGrid) {
   HostProcess host(server_.display(), dir_.path());
   ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
   closeTestMessage(host);
-  bool menu = false;
-  for (int attempt = 0; attempt < 5 && !menu; ++attempt) {
-    xdotool("Skyrend", "mousemove --window %1 512 300 click 1");
-    menu = host.waitForLog("API log:screen menu", 10);
-  }
-  ASSERT_TRUE(menu) << host.log();
+  ASSERT_TRUE(clickUntilLogged(host, 512, 300, "API log:screen menu")) << host.log();
   const int editor = int(178.125 + 2 * 56.25 + 37.5);
-  bool grid = false;
-  for (int attempt = 0; attempt < 5 && !grid; ++attempt) {
-    xdotool("Skyrend", "mousemove --window %1 512 " + std::to_string(editor) + " click 1");
-    grid = host.waitForLog("API log:screen slots 16", 10);
-  }
-  ASSERT_TRUE(grid) << host.log();
+  ASSERT_TRUE(clickUntilLogged(host, 512, editor, "API log:screen slots 16")) << host.log();
   auto emptyFace = [](std::uint32_t rgb) {
     const int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
     return std::abs(r - 0x2A) < 12 && std::abs(g - 0x34) < 12 && std::abs(b - 0x40) < 12;
