@@ -343,7 +343,7 @@ TEST_F(AdvertRun, MediaBrixPlaysTheRescueVideoAndHyprMXTheNext) {
       << log;
   EXPECT_EQ(count(log, "notice rewardVideoComplete"), 2) << log;
   EXPECT_EQ(count(log, "notice rewardVideoFail"), 0) << log;
-  EXPECT_EQ(count(log, "RewardAdManager::showOptIn"), 1) << "MediaBrix brings its own offer\n" << log;
+  EXPECT_EQ(count(log, "[host] RewardAdManager::showOptIn"), 1) << "MediaBrix brings its own offer\n" << log;
 }
 
 }  // namespace

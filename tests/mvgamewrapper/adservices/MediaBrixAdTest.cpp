@@ -227,6 +227,15 @@ TEST_F(MediaBrixTest, TheRetryCountsOnlyWhileTheApplicationHasTheFocus) {
   EXPECT_TRUE(available("achievement"));
 }
 
+TEST_F(MediaBrixTest, AnUnavailableRescueZoneIsNeverAskedAgain) {
+  start("appID,app;mode,rescue", {{kRescue, {{"fill", "nofill"}}}});
+  EXPECT_EQ(logCount("MediaBrix :Android_Rescue:onAdUnavailable"), 1);
+  EXPECT_TRUE(tracked("Android_Rescue-Unavailable-mediabrix"));
+  EXPECT_EQ(logCount("MediaBrix :startingTimer"), 0);
+  runMs(300000);
+  EXPECT_EQ(loads(), Lines{kRescue});
+}
+
 TEST_F(MediaBrixTest, FocusBackWhileTheRewardZoneIsNotReadyStartsTheRetry) {
   start("app-1", {{kRewards, {{"loadMs", 1e9}}}});
   EXPECT_EQ(logCount("MediaBrix :startingTimer"), 0);
