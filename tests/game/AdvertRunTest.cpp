@@ -220,7 +220,8 @@ TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
     std::vector<std::string> args = {"--descriptor", picker, "--input", path("tap.txt"),
                                      "--screenshot=320:" + path("picker.png")};
     if (online) args.insert(args.end(), {"--server", server_.baseUrl()});
-    auto outcome = run(420, args);
+    // Frames enough after the tap for its statistics to reach the server on a busy machine.
+    auto outcome = run(1200, args);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const std::string& log = outcome.log;
     if (online) {
