@@ -31,14 +31,18 @@ inline rt::List everyUnlock(const GameState& g) {
 inline void holdEveryUnlock(GameState& g) { g.UNLOCKED_ITEMS = everyUnlock(g); }
 
 // Steps frame by frame until `arrived` holds, at most `limit` frames, pressing DONE with the
-// pointer on each unlocked screen once it stands (header over, slides ended). True on arrival.
+// pointer on each unlocked screen once it stands (the airfield and the card in place, no black
+// fade over it). True on arrival.
 inline bool stepPressingDone(rt::Harness& harness, GameRoot& g, const std::function<bool()>& arrived, int limit,
                              int* pressed = nullptr) {
   std::weak_ptr<rt::DisplayObject> last;
   for (int frame = 0; frame < limit; ++frame) {
     if (arrived()) return true;
     auto done = harness.findByName("UNLOCKED_DONE");
-    const bool standing = done && (!g.TRANSITIONS_ARRAY || g.TRANSITIONS_ARRAY->empty());
+    const bool fading = g.BLACK_FADE && g.BLACK_FADE->stage();
+    const bool inPlace = g.UNLOCKED_PLANE && g.UNLOCKED_PLANE->x() == 0 && g.UNLOCKED_INFOBMP &&
+                         g.UNLOCKED_INFOBMP->x() == 10;
+    const bool standing = done && !fading && inPlace;
     if (standing && done != last.lock()) {
       harness.press(*done);
       last = done;
