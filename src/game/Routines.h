@@ -114,6 +114,16 @@ void EDITOR_CONTROLS(GameRoot& g);
 // Slides an editor side panel to its other end.
 void EDITOR_SLIDEOUT(GameRoot& g, rt::DisplayObjectContainer& panel);
 
+// --- Level editor: what the drag and drop calls ---
+
+// Ends the editor's press mode and its hint, checks for a player and closes the right panel.
+void EDITOR_RESET(GameRoot& g);
+// Numbers and labels the aircraft of ALLPLANES and sets the NEW AIRCRAFT button.
+void MARK_AIRPLANES(GameRoot& g);
+// A press on an aircraft of the editor's stage while a press mode is set: marks it as the
+// player's or deletes it.
+void EDITOR_MODE_PRESS(GameRoot& g, FlyingObject& plane);
+
 // --- Flight and combat ---
 
 // Builds and starts the level `LEVEL` + id; in a dry run only records the id in NEXT_LEVEL_NUMBER.

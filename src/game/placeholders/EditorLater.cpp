@@ -1,17 +1,12 @@
-// Stand-ins for the level editor, which the editor work builds: its slot grid leaves the menu as
-// it is, its controls add nothing yet, and a slide-out panel just moves out of sight.
+// Stand-in for the level editor's slot grid, which the editor work builds: it leaves the menu as
+// it is.
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
 #include "game/boot/HostLink.h"
-#include "rt/display/DisplayObjectContainer.h"
 
 namespace skyrend {
 
 void TITLE_EDITOR(GameRoot& g) { GAME_LOG(g, "level editor not built yet"); }
-
-void EDITOR_CONTROLS(GameRoot&) {}
-
-void EDITOR_SLIDEOUT(GameRoot&, rt::DisplayObjectContainer& panel) { panel.setX(-panel.width()); }
 
 }  // namespace skyrend
