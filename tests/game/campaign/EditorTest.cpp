@@ -285,6 +285,98 @@ TEST_P(EditorMovedPress, CaptionedButtonsDieAfterThreeMovesAndListEntriesAfterTw
 
 INSTANTIATE_TEST_SUITE_P(Moves, EditorMovedPress, ::testing::Values(0.0, 1.0, 2.0, 3.0));
 
+struct PanelButtonCase {
+  const char* caption;
+  bool aircraftList;
+};
+
+class EditorListButtons : public EditorTest, public ::testing::WithParamInterface<PanelButtonCase> {};
+
+TEST_P(EditorListButtons, NewAircraftAndSelectSceneryCloseTheLeftPanelAndOpenTheirList) {
+  GameRoot& g = game();
+  open(21, table({}));
+  openLeftPanel();
+  harness().press(*showing(GetParam().caption));
+  step(5);
+  EXPECT_EQ(g.MENU1->x(), -230);
+  EXPECT_EQ(g.MENU2->x(), 1024 - 230);
+  EXPECT_EQ(g.SUBMENU2->visible(), GetParam().aircraftList);
+  EXPECT_EQ(g.SUBMENU3->visible(), !GetParam().aircraftList);
+  EXPECT_TRUE(g.SCROLLBUTTONS_2->visible()) << "both lists are taller than the stage";
+  harness().press(*g.MENU1->getChildAt(g.MENU1->numChildren() - 1));
+  step(5);
+  EXPECT_EQ(g.MENU1->x(), 0) << "the tab opens the left panel";
+  EXPECT_EQ(g.MENU2->x(), 1024) << "and closes the right one";
+  EXPECT_FALSE(g.SCROLLBUTTONS_2->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, EditorListButtons,
+                         ::testing::Values(PanelButtonCase{"NEW AIRCRAFT", true}, PanelButtonCase{"SELECT SCENERY", false}));
+
+TEST_F(EditorTest, ScrollButtonsMoveTheirListWhileHeldDown) {
+  GameRoot& g = game();
+  open(22, table({}));
+  EXPECT_FALSE(g.SCROLLBUTTONS_1) << "the left list fits a 600 px stage";
+  resize(1024, 400);
+  ASSERT_TRUE(g.SCROLLBUTTONS_1) << "the left list is taller than a 400 px stage";
+  EXPECT_EQ(g.SCROLLBUTTONS_1->x(), 229);
+  EXPECT_EQ(g.SCROLLBUTTONS_2->x(), 1024 - 219 - 90 - 10);
+  EXPECT_FALSE(g.SCROLLBUTTONS_1->visible());
+  openLeftPanel();
+  EXPECT_TRUE(g.SCROLLBUTTONS_1->visible());
+  struct Held {
+    field::Layer* group;
+    int button;
+    field::Layer* list;
+    double speed;
+  };
+  g.SUBMENU3->setVisible(true);
+  for (const Held& h : {Held{&g.SCROLLBUTTONS_1, 0, &g.SUBMENU1, 2}, Held{&g.SCROLLBUTTONS_1, 1, &g.SUBMENU1, -2},
+                        Held{&g.SCROLLBUTTONS_2, 0, &g.SUBMENU3, 2}, Held{&g.SCROLLBUTTONS_2, 1, &g.SUBMENU3, -2}}) {
+    (*h.group)->setVisible(true);
+    rt::Point at = harness().centreOf(*(*h.group)->getChildAt(h.button));
+    harness().pointerMove(at.x, at.y);
+    harness().pointerDown(at.x, at.y);
+    step();
+    EXPECT_EQ((*h.list)->getProperty("PERM_SPD").toNumber(), h.speed);
+    EXPECT_DOUBLE_EQ((*h.group)->getChildAt(h.button)->alpha(), 0.5);
+    harness().pointerUp(at.x, at.y);
+    step();
+    EXPECT_EQ((*h.list)->getProperty("PERM_SPD").toNumber(), 0);
+  }
+  resize(1024, 600);
+}
+
+TEST_F(EditorTest, AStoredSlotOfBadRowsOpensWithItsGoodOnesAndWritesOnlyThem) {
+  GameRoot& g = game();
+  rt::List stored = rt::makeList({rt::makeList({"NOWHERE", 5, "NOON"}),
+                                  rt::makeList({"NOPE", "COMPUTER", 0, 0}),
+                                  rt::makeList({"FK51", "PLAYER", "here", 0}),
+                                  rt::makeList({"DXXI", "COMPUTER", 10, 10}),
+                                  7});
+  open(23, stored);
+  EXPECT_EQ(g.ALLPLANES->size(), 1u);
+  EXPECT_TRUE(plane("DXXI"));
+  NEW_SCENERY(g, "DUSK", mission::TIME_OF_DAY);
+  EXPECT_TRUE(g.BACKGROUND && g.CLOUDS) << "the layers stand on the known scenery";
+  EDITOR_GENERATE_LEVEL(g);
+  rt::List written = slot(23);
+  ASSERT_EQ(written->size(), 2u);
+  EXPECT_EQ((*written)[0].at(mission::TIME_OF_DAY).toString(), "DUSK");
+  EXPECT_EQ((*written)[1].at(mission::LNK).toString(), "DXXI");
+}
+
+TEST_F(EditorTest, ASlotWithoutAHeaderGetsTheDefaultOneOnAChoice) {
+  GameRoot& g = game();
+  open(24, rt::makeList({7}));
+  NEW_SCENERY(g, "clouds2.png", mission::WEATHER);
+  rt::List header = (*slot(24))[0].asList();
+  ASSERT_EQ(header->size(), 3u);
+  EXPECT_EQ((*header)[mission::LOCATION].toString(), "THE_NETHERLANDS");
+  EXPECT_EQ((*header)[mission::WEATHER].toString(), "clouds2.png");
+  EXPECT_EQ((*header)[mission::TIME_OF_DAY].toString(), "MIDDAY");
+}
+
 TEST_F(EditorTest, AFreshGameOffersItsFourAircraftAndTheNetherlands) {
   GameRoot& g = game();
   open(11, table({}));
