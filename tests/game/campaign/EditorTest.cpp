@@ -1,6 +1,7 @@
 // The level editor on a game set up for real, opened as the slot grid opens it (editor mode and
 // the slot's level): its screen, panels, press modes and labels, its two lists, and the writer
 // with the ways out to a test flight and to the title.
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -239,6 +240,13 @@ struct TwoWays {
 
 std::string nameOf(const ::testing::TestParamInfo<TwoWays>& info) { return info.param.name; }
 
+// A test name from the words of a case: letters and digits, the rest as "_".
+std::string wordsOf(std::string text) {
+  for (char& c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return text;
+}
+
 class EditorSlides : public EditorTest, public ::testing::WithParamInterface<TwoWays> {};
 
 TEST_P(EditorSlides, APanelSlidesAQuarterAFrameAndASecondRequestGoesOn) {
@@ -311,7 +319,8 @@ TEST_P(EditorListButtons, NewAircraftAndSelectSceneryCloseTheLeftPanelAndOpenThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, EditorListButtons,
-                         ::testing::Values(PanelButtonCase{"NEW AIRCRAFT", true}, PanelButtonCase{"SELECT SCENERY", false}));
+                         ::testing::Values(PanelButtonCase{"NEW AIRCRAFT", true}, PanelButtonCase{"SELECT SCENERY", false}),
+                         [](const auto& info) { return wordsOf(info.param.caption); });
 
 TEST_F(EditorTest, ScrollButtonsMoveTheirListWhileHeldDown) {
   GameRoot& g = game();
@@ -461,20 +470,25 @@ class EditorScenery : public EditorTest, public ::testing::WithParamInterface<Sc
 TEST_P(EditorScenery, OnlyAChangeOfStripesRebuildsTheEditor) {
   GameRoot& g = game();
   const SceneryCase c = GetParam();
+  for (const char* location : {"NORMANDY", "GERMANY", "DUNKIRK"}) g.UNLOCKED_ITEMS->push_back(location);
   open(15, table({{"FK51", true, 300, 200}}, c.from));
   // An aircraft added from the open list, then the scenery list opened for the choice.
-  for (int slide = 0; slide < 2; ++slide) {
-    EDITOR_SLIDEOUT(g, *g.MENU2);
-    step(5);
-    if (slide == 0) EDITOR_NEW_PLANE(g, "DXXI");
-    step(5);
-  }
+  EDITOR_SLIDEOUT(g, *g.MENU2);
+  step(5);
+  EDITOR_NEW_PLANE(g, "DXXI");
+  step(5);
+  openLeftPanel();
+  harness().press(*showing("SELECT SCENERY"));
+  step(5);
   ASSERT_EQ(g.MENU2->x(), 1024 - 230);
   auto container = g.CONTAINER;
   auto ground = g.BACKGROUND, clouds = g.CLOUDS;
   auto music = g.EDITOR_MUSIC;
   g.STORY = "";
-  NEW_SCENERY(g, c.value, c.field);
+  auto entry = g.SUBMENU3->getChildByName(c.value);
+  ASSERT_TRUE(entry);
+  g.SUBMENU3->setY(100 - entry->y());  // scrolled into view
+  harness().press(*entry);
   step(5);
   EXPECT_EQ((*slot(15))[0].at(c.field).toString(), c.value);
   EXPECT_EQ(g.CONTAINER != container, c.rebuilds);
@@ -498,7 +512,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SceneryCase{"FRANCE", "GERMANY", mission::LOCATION, false},
                       SceneryCase{"THE_NETHERLANDS", "DUNKIRK", mission::LOCATION, false},
                       SceneryCase{"NORMANDY", "NIGHT", mission::TIME_OF_DAY, false},
-                      SceneryCase{"THE_NETHERLANDS", "clouds3.png", mission::WEATHER, false}));
+                      SceneryCase{"THE_NETHERLANDS", "clouds3.png", mission::WEATHER, false}),
+    [](const auto& info) { return wordsOf(std::string(info.param.from) + " to " + info.param.value); });
 
 TEST_F(EditorTest, TheWriterPutsThePlayerLastAmongTheTablesRowsAndAddedOnesAfter) {
   GameRoot& g = game();
