@@ -17,7 +17,7 @@
 #include "game/tables/Missions.h"
 #include "rt/app/ImageCompare.h"
 #include "rt/display/Stage.h"
-#include "rt/input/InputEvent.h"
+#include "rt/app/Application.h"
 #include "rt/media/Sound.h"
 #include "rt/store/SharedObject.h"
 #include "rt/text/TextField.h"
@@ -59,12 +59,9 @@ class EditorTest : public FlightWorld {
     g.EDITOR_MODE = false;
     g.RETURN_TO_EDITOR = false;
   }
+  // A new stage size, as turning a device gives it.
   void resize(int w, int h) {
-    rt::InputEvent e;
-    e.kind = rt::InputEvent::Kind::Resize;
-    e.width = w;
-    e.height = h;
-    harness().feed(e);
+    harness().app().setMainWindowSize(w, h);
     step();
   }
   static rt::List table(const std::vector<Row>& rows, const std::string& location = "THE_NETHERLANDS") {
@@ -571,7 +568,7 @@ TEST_P(EditorLeaves, GoFlyAndQuitSaveTheChosenSceneryAndEverySlot) {
   open(18, table({{"FK51", true, 300, 300}}));
   NEW_SCENERY(g, "DUSK", mission::TIME_OF_DAY);
   if (flies) {
-    EDITOR_GO_FLY(g);
+    harness().press(*showing("FLY MISSION"));
     EXPECT_FALSE(g.EDITOR_MODE);
     EXPECT_TRUE(g.RETURN_TO_EDITOR);
     ASSERT_TRUE(g.PLAYER);
