@@ -30,6 +30,8 @@ constexpr double kEntryMoves = 2;
 FlyingObject* planeAt(const rt::List& planes, std::size_t i);
 }  // namespace editor
 
+// Numbers and labels the aircraft of ALLPLANES and sets the NEW AIRCRAFT button.
+void MARK_AIRPLANES(GameRoot& g);
 // The editor's per-frame handler on the stage, which moves the sparkles of new aircraft.
 rt::Handler EDITOR_LOOP_HANDLER(GameRoot& g);
 

@@ -105,10 +105,11 @@ void EDITOR_SELECT_PLAYER(GameRoot& g) {
 
 void EDITOR_DELETE(GameRoot& g) { startMode(g, "DELETE : Click the airplane to remove it.", "DELETE"); }
 
-void EDITOR_MODE_PRESS(GameRoot& g, FlyingObject& plane) {
-  if (!g.ALLPLANES) return;
-  if (g.EDITOR_Mode == "MARK_AS_PLAYER") markAsPlayer(g, plane);
-  else if (g.EDITOR_Mode == "DELETE") deletePlane(g, plane);
+void EDITOR_MODE_PRESS(GameRoot& g, rt::DisplayObject& aircraft) {
+  auto* plane = dynamic_cast<FlyingObject*>(&aircraft);
+  if (!plane || !g.ALLPLANES) return;
+  if (g.EDITOR_Mode == "MARK_AS_PLAYER") markAsPlayer(g, *plane);
+  else if (g.EDITOR_Mode == "DELETE") deletePlane(g, *plane);
 }
 
 void EDITOR_RESET(GameRoot& g) {

@@ -69,13 +69,13 @@ class EditorTest : public FlightWorld {
     for (const Row& r : rows) t->push_back(rt::makeList({r.lnk, r.player ? "PLAYER" : "COMPUTER", r.x, r.y}));
     return t;
   }
-  // The editor of the slot, opened as the slot grid does it.
-  void open(int slot, const rt::List& slotTable) {
+  // The editor of the slot, opened as the slot grid does it; with `settle` one frame passes.
+  void open(int slot, const rt::List& slotTable, bool settle = true) {
     GameRoot& g = game();
     g.setEditorSlot(slot, slotTable);
     g.EDITOR_MODE = true;
     CREATE_LEVEL(g, "_EDITOR" + std::to_string(slot));
-    step();
+    if (settle) step();
   }
   std::vector<FlyingObject*> planes() {
     std::vector<FlyingObject*> all;
@@ -143,12 +143,16 @@ TEST_F(EditorTest, AFreshSlotOpensOnAnEmptyWorldWithTheOpeningHint) {
 
 TEST_F(EditorTest, ATableWithAPlayerOpensOnThatAircraftLabelledBySide) {
   GameRoot& g = game();
-  open(4, table({{"HE_100", false, 100, 100}, {"FK51", true, 400, 300}, {"DXXI", false, -200, 50}}));
+  open(4, table({{"HE_100", false, 100, 100}, {"FK51", true, 403, 302}, {"DXXI", false, -200, 50}}), false);
   FlyingObject* you = plane("FK51");
   ASSERT_TRUE(you);
   rt::Point seen = you->localToGlobal({0, 0});
   EXPECT_EQ(seen.x, 512);
   EXPECT_EQ(seen.y, 300 + 120) << "20 % of the stage height below the centre";
+  step();
+  seen = you->localToGlobal({0, 0});
+  EXPECT_EQ(seen.x, 512 - 4) << "the world settles on the 5 px grid";
+  EXPECT_EQ(seen.y, 420 - 3);
   EXPECT_EQ(labelOf(you), "YOU_LNK");
   EXPECT_EQ(labelOf(plane("DXXI")), "CPU_LNK_GROEN");
   EXPECT_EQ(labelOf(plane("HE_100")), "CPU_LNK_ROOD");
@@ -278,8 +282,13 @@ TEST_P(EditorMovedPress, CaptionedButtonsDieAfterThreeMovesAndListEntriesAfterTw
   open(10, table({}));
   const double moves = GetParam();
   openLeftPanel();
-  g.DRAG_TIME = moves;
-  harness().press(*showing("SELECT PLAYER"));
+  // A press on the button that moves the pointer before its release drags the list.
+  const rt::Point at = harness().centreOf(*showing("SELECT PLAYER"));
+  harness().pointerMove(at.x, at.y);
+  harness().pointerDown(at.x, at.y);
+  for (int i = 1; i <= int(moves); ++i) harness().pointerMove(at.x, at.y + i);
+  harness().pointerUp(at.x, at.y + moves);
+  step();
   EXPECT_EQ(g.EDITOR_Mode == "MARK_AS_PLAYER", moves < 3) << moves;
   g.DRAG_TIME = moves;
   EDITOR_NEW_PLANE(g, "FK51");
