@@ -89,6 +89,14 @@ class EditorTest : public FlightWorld {
   }
   static std::string labelOf(const FlyingObject* p) { return p && p->SIGN ? p->SIGN->name() : ""; }
   std::shared_ptr<rt::DisplayObject> showing(const std::string& text) { return harness().findByText(text); }
+  // A press at the point, `moves` slow pointer moves of (dx, dy) each, the release and a frame.
+  void drag(rt::Point from, int moves, double dx, double dy) {
+    harness().pointerMove(from.x, from.y);
+    harness().pointerDown(from.x, from.y);
+    for (int i = 1; i <= moves; ++i) harness().pointerMove(from.x + i * dx, from.y + i * dy);
+    harness().pointerUp(from.x + moves * dx, from.y + moves * dy);
+    step();
+  }
   // Opens the left panel with its tab and lets it arrive.
   void openLeftPanel() {
     GameRoot& g = game();
@@ -283,12 +291,7 @@ TEST_P(EditorMovedPress, CaptionedButtonsDieAfterThreeMovesAndListEntriesAfterTw
   const double moves = GetParam();
   openLeftPanel();
   // A press on the button that moves the pointer before its release drags the list.
-  const rt::Point at = harness().centreOf(*showing("SELECT PLAYER"));
-  harness().pointerMove(at.x, at.y);
-  harness().pointerDown(at.x, at.y);
-  for (int i = 1; i <= int(moves); ++i) harness().pointerMove(at.x, at.y + i);
-  harness().pointerUp(at.x, at.y + moves);
-  step();
+  drag(harness().centreOf(*showing("SELECT PLAYER")), int(moves), 0, 1);
   EXPECT_EQ(g.EDITOR_Mode == "MARK_AS_PLAYER", moves < 3) << moves;
   g.DRAG_TIME = moves;
   EDITOR_NEW_PLANE(g, "FK51");
@@ -615,6 +618,61 @@ TEST_F(EditorTest, TheTestFlightsQuitGoesBackToTheEditorWithTheFlownLayout) {
   EXPECT_EQ(logged("screen editor 19"), 2);
   EXPECT_EQ(g.ALLPLANES->size(), 2u);
   EXPECT_TRUE(plane("HE_100"));
+}
+
+TEST_F(EditorTest, DraggingTheWorldMovesTheViewAndTheNextAircraftStandsAtItsCentre) {
+  GameRoot& g = game();
+  open(25, table({}));
+  EDITOR_NEW_PLANE(g, "JU_52");
+  EDITOR_NEW_PLANE(g, "DXXI");
+  ASSERT_TRUE(g.NEWPLN);
+  const double worldX = g.STAGE->x();
+  drag({600, 150}, 4, -2, 0);
+  EXPECT_LT(g.STAGE->x(), worldX) << "the world follows the pointer";
+  EXPECT_FALSE(g.NEWPLN);
+  step();
+  EDITOR_NEW_PLANE(g, "FK51");
+  EXPECT_EQ(planes()[2]->x(), std::floor(g.PLAYER->x() / 5) * 5) << "at the centre of the moved view";
+  EXPECT_EQ(planes()[2]->y(), std::floor(g.PLAYER->y() / 5) * 5);
+}
+
+TEST_F(EditorTest, APressOnAnAircraftDragsItOrActsInTheMode) {
+  GameRoot& g = game();
+  open(26, table({{"FK51", true, 0, 0}, {"DXXI", false, 200, 0}}));
+  FlyingObject* other = plane("DXXI");
+  const double worldX = g.STAGE->x(), x = other->x();
+  drag(harness().centreOf(*other->PLANE_BMP), 4, 2, 0);
+  EXPECT_GT(other->x(), x) << "the aircraft is dragged";
+  EXPECT_EQ(g.STAGE->x(), worldX) << "not the world behind it";
+  EDITOR_DELETE(g);
+  harness().press(*other->PLANE_BMP);
+  EXPECT_FALSE(plane("DXXI"));
+  EXPECT_EQ(g.EDITOR_Mode, "") << "the press ends the mode";
+  EXPECT_EQ(g.STAGE->x(), worldX);
+}
+
+TEST_F(EditorTest, ADragFromAnEntryAddsItsAircraftAndFromAHeadingScrollsTheList) {
+  GameRoot& g = game();
+  open(27, table({}));
+  openLeftPanel();
+  harness().press(*showing("NEW AIRCRAFT"));
+  step(5);
+  ASSERT_EQ(g.MENU2->x(), 1024 - 230);
+  const double listY = g.SUBMENU2->y();
+  drag(harness().centreOf(*g.SUBMENU2->getChildByName("SIGN_DE_LNK")), 4, 0, -3);
+  step();
+  EXPECT_LT(g.SUBMENU2->y(), listY) << "a drag from a heading scrolls the list";
+  EXPECT_EQ(g.SUBMENU2->x(), 11);
+  EXPECT_TRUE(g.ALLPLANES->empty());
+  FlyingObject* entry = nullptr;
+  for (const auto& child : g.SUBMENU2->children())
+    if (auto* p = dynamic_cast<FlyingObject*>(child.get()); p && p->LNK == "HE_100") entry = p;
+  ASSERT_TRUE(entry);
+  drag(harness().centreOf(*entry), 4, 0, -3);
+  step(5);
+  ASSERT_EQ(g.ALLPLANES->size(), 1u);
+  EXPECT_EQ(planes()[0]->LNK, "HE_100");
+  EXPECT_EQ(g.MENU2->x(), 1024) << "the panel closes";
 }
 
 TEST_F(EditorTest, BothPanelsOpenAsAPlayerSeesThem) {
