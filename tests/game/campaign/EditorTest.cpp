@@ -13,6 +13,7 @@
 #include "game/assets/ObjectManager.h"
 #include "game/boot/Boot.h"
 #include "game/campaign/Editor.h"
+#include "game/campaign/SlotGrid.h"
 #include "game/flight/FlyingObject.h"
 #include "game/tables/Missions.h"
 #include "rt/app/ImageCompare.h"
@@ -673,6 +674,32 @@ TEST_F(EditorTest, ADragFromAnEntryAddsItsAircraftAndFromAHeadingScrollsTheList)
   ASSERT_EQ(g.ALLPLANES->size(), 1u);
   EXPECT_EQ(planes()[0]->LNK, "HE_100");
   EXPECT_EQ(g.MENU2->x(), 1024) << "the panel closes";
+}
+
+TEST_F(EditorTest, TheSlotGridOpensTheLayoutThatWasFlown) {
+  GameRoot& g = game();
+  open(1, table({{"FK51", true, 300, 300}}));
+  EDITOR_NEW_PLANE(g, "HE_100");
+  harness().press(*showing("FLY MISSION"));
+  ASSERT_TRUE(g.RETURN_TO_EDITOR);
+  leave();
+  g.setEditorSlot(1, nullptr);  // what the title finds comes from the save
+  TITLE_SCREEN(g);
+  TITLE_EDITOR(g);
+  step(60);
+  auto grid = g.CONTAINER2->getChildByName(kSlotGridName);
+  ASSERT_TRUE(grid);
+  std::shared_ptr<EditorSlotButton> first;
+  for (const auto& child : std::static_pointer_cast<rt::DisplayObjectContainer>(grid)->children())
+    if (auto button = std::dynamic_pointer_cast<EditorSlotButton>(child); button && button->LEVEL == 1) first = button;
+  ASSERT_TRUE(first);
+  harness().press(*first);
+  step(60);
+  EXPECT_EQ(logged("screen editor 1"), 2);
+  ASSERT_TRUE(g.ALLPLANES);
+  EXPECT_EQ(g.ALLPLANES->size(), 2u);
+  EXPECT_TRUE(plane("FK51") && plane("FK51")->IS_PLAYER);
+  EXPECT_TRUE(plane("HE_100"));
 }
 
 TEST_F(EditorTest, BothPanelsOpenAsAPlayerSeesThem) {
