@@ -432,6 +432,16 @@ TEST_F(EditorTest, AnUnlockedTowingBossIsListedAtTheLeftEdgeAndEndsTheNotice) {
   EXPECT_TRUE(g.SUBMENU3->getChildByName("EDITOR_UNLOCK_MORE")) << "locations are still locked";
 }
 
+TEST_F(EditorTest, ATowingBossUnlockedAloneIsItsOwnReference) {
+  GameRoot& g = game();
+  g.UNLOCKED_ITEMS = rt::makeList({"HE_111Z", "THE_NETHERLANDS"});
+  open(28, table({}));
+  std::vector<std::pair<std::string, int>> widths;
+  for (const auto& child : g.SUBMENU2->children())
+    if (auto* p = dynamic_cast<FlyingObject*>(child.get())) widths.emplace_back(p->LNK.value_or(""), p->W);
+  EXPECT_EQ(widths, (std::vector<std::pair<std::string, int>>{{"HE_111Z", 199}}));
+}
+
 TEST_F(EditorTest, NewAircraftStandAtTheCentreOrClearOfTheOthers) {
   GameRoot& g = game();
   open(13, table({}));
