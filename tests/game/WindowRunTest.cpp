@@ -521,15 +521,21 @@ struct DeskWindow {
 
 class DeskWindowRun : public WindowRun, public ::testing::WithParamInterface<DeskWindow> {};
 
-// The game's window sized to the case's size (a player who sizes it down after the test message).
 TEST_P(DeskWindowRun, TheBriefingDeskPansByDragOnlyInAWindowSmallerThanIt) {
   const DeskWindow size = GetParam();
   const int W = size.width, H = size.height;
   const std::string tag = std::to_string(W) + "x" + std::to_string(H);
   writeMissionFourSave(dir_.path() / "storage");
-  HostProcess host(server_.display(), dir_.path());
+  // The desktop's test message is laid out on the 1024 x 600 design, its cross out of reach in a
+  // smaller window: these runs go without the overlays.
+  std::ifstream packaged("app/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+  const std::string overlays = "<text xml:lang=\"ovr\">notifyDynamic;testMessage</text>";
+  descriptor.erase(descriptor.find(overlays), overlays.size());
+  std::ofstream(dir_.path() / "descriptor.xml") << descriptor;
+  HostProcess host(server_.display(), dir_.path(),
+                   {"--descriptor", (dir_.path() / "descriptor.xml").string(), "--size", tag});
   ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
-  closeTestMessage(host);
   auto look = [&]() -> std::optional<testsupport::XwdImage> {
     if (auto dump = server_.output("xwd -silent -name Skyrend")) return testsupport::parseXwd(*dump);
     return std::nullopt;
@@ -537,20 +543,23 @@ TEST_P(DeskWindowRun, TheBriefingDeskPansByDragOnlyInAWindowSmallerThanIt) {
   auto click = [&](int x, int y) {
     xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1");
   };
-  // The title's menu, CONTINUE (its second entry), then mission 4's story's SKIP.
-  ASSERT_TRUE(clickUntilLogged(host, 512, 300, "API log:screen menu")) << host.log();
-  click(512, int((600 - 3.25 * 75) / 2 + 0.75 * 75 + 37.5));
+  // The title's menu, CONTINUE (its second entry: H/8 high, 0.75 H/8 below the first, from
+  // (H - 3.25 H/8) / 2), then mission 4's story's SKIP.
+  ASSERT_TRUE(clickUntilLogged(host, W / 2, H / 2, "API log:screen menu")) << host.log();
+  // The menu slides in from the right before its entries stand still.
+  ::sleep(2);
+  click(W / 2, int((H - 3.25 * H / 8) / 2 + 0.75 * H / 8 + H / 16.0));
   ::sleep(10);
-  click(512, 50);
+  click(W / 2, 50);
   ::sleep(3);
   // The life indicator opens the pause menu; its QUIT (the fourth button) asks "BACK TO MISSION
   // BRIEFING?", whose YES leaves for the desk. Each waits for the one before on a loaded machine.
   auto pause = generateMCByString("PAUSE_LNK"), question = generateMCByString("ARE_YOU_SURE_LNK");
   auto button = generateMCByString("BUTTON_LNK");
-  const int quitX = int((1024 - pause->width()) / 2 + 23 + button->width() / 2);
-  const int quitY = int((600 - pause->height()) / 2 + 22 + 3 * 45 + button->height() / 2);
-  const int yesX = int((1024 - question->width()) / 2 + 23 + button->width() / 2);
-  const int yesY = int((600 - question->height()) / 2 + 125 + button->height() / 2);
+  const int quitX = int((W - pause->width()) / 2 + 23 + button->width() / 2);
+  const int quitY = int((H - pause->height()) / 2 + 22 + 3 * 45 + button->height() / 2);
+  const int yesX = int((W - question->width()) / 2 + 23 + button->width() / 2);
+  const int yesY = int((H - question->height()) / 2 + 125 + button->height() / 2);
   bool desk = false;
   for (int attempt = 0; attempt < 5 && !desk; ++attempt) {
     click(40, 40);
@@ -561,17 +570,6 @@ TEST_P(DeskWindowRun, TheBriefingDeskPansByDragOnlyInAWindowSmallerThanIt) {
     desk = host.waitForLog("API log:briefing desk 4", 8);
   }
   ASSERT_TRUE(desk) << host.log();
-  // The window sized to the case's size at the desk, as a player sizes it down.
-  auto sized = [&] {
-    auto shown = look();
-    return shown && shown->width == W && shown->height == H;
-  };
-  bool resized = false;
-  for (int attempt = 0; attempt < 5 && !resized; ++attempt) {
-    xdotool("Skyrend", "windowsize --sync %1 " + std::to_string(W) + " " + std::to_string(H));
-    for (int i = 0; i < 20 && !resized; ++i, ::usleep(100 * 1000)) resized = sized();
-  }
-  ASSERT_TRUE(resized) << "the window is not " << tag;
   // The fade, the book, the ground crew and the round buttons come to rest.
   ::sleep(5);
   auto before = look();
