@@ -464,7 +464,8 @@ TEST_F(WindowRun, TheMenusLevelEditorEntryShowsTheSlotGrid) {
 }
 
 
-// A save at the campaign step of mission 4 (the first with a briefing after it) with every unlock held, as the title will load it.
+// A save at the campaign step of mission 4 (the first whose QUIT leads to its briefing) with every
+// unlock held, as the title will load it.
 void writeMissionFourSave(const fs::path& storage) {
   GameWorld world(1024, 600, storage);
   GAME_SETUP(*world.g);
@@ -575,8 +576,8 @@ TEST_P(DeskWindowRun, TheBriefingDeskPansByDragOnlyInAWindowSmallerThanIt) {
   auto before = look();
   ASSERT_TRUE(before && before->width == W && before->height == H);
   keepLook(*before, tag + "-desk");
-  // A slow drag up and to the left on the bare desk beside the book: each step under 10 px, so
-  // the desk follows the pointer.
+  // A slow drag up and to the left from the record player, part of the desk: each step under
+  // 10 px, so the desk follows the pointer.
   std::string drag = "mousemove --window %1 " + std::to_string(W - 30) + " " + std::to_string(H / 2) + " mousedown 1";
   for (int step = 0; step < 16; ++step) drag += " sleep 0.05 mousemove_relative -- -5 -6";
   drag += " sleep 0.2 mouseup 1";
