@@ -5,7 +5,9 @@
 // bar moving and its skip button starts the picker at once; the notification toggle over the
 // picker switches on each click and closes with its cross; the store build's start advert
 // waits for its Close button, which brings back the game and its title; the title's menu
-// answers the pointer and opens the credits, and its LEVEL EDITOR entry shows the slot grid.
+// answers the pointer and opens the credits, and its LEVEL EDITOR entry shows the slot grid;
+// CONTINUE from a save and the pause menu's QUIT lead to the briefing desk, which a drag pans
+// when the window is smaller than the desk and leaves still when it is not.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,9 +25,14 @@
 
 #include <gtest/gtest.h>
 
+#include "GameWorld.h"
+#include "UnlockedScreens.h"
 #include "game/assets/NamedAssets.h"
+#include "game/setup/Setup.h"
 #include "maker-server/MakerServer.h"
+#include "rt/app/ImageCompare.h"
 #include "rt/display/DisplayObjectContainer.h"
+#include "rt/store/SharedObject.h"
 #include "rt/store/TempDirectory.h"
 #include "support/XServer.h"
 #include "support/XwdImage.h"
@@ -455,6 +462,157 @@ TEST_F(WindowRun, TheMenusLevelEditorEntryShowsTheSlotGrid) {
   }
   EXPECT_TRUE(emptyFace(seen)) << "no empty slot in the top left corner: " << std::hex << seen;
 }
+
+
+// A save at the campaign step of mission 4 (the first whose QUIT leads to its briefing) with every
+// unlock held, as the title will load it.
+void writeMissionFourSave(const fs::path& storage) {
+  GameWorld world(1024, 600, storage);
+  GAME_SETUP(*world.g);
+  auto store = rt::SharedObject::getLocal("skyrend_save");
+  (*store->data())["CINEMATICS_CNT"] = 5;
+  (*store->data())["UNLOCKED_ITEMS"] = everyUnlock(*world.g);
+  store->flush();
+}
+
+// How far the picture `after` stands from `before`: the shift (dx, dy) for which after(x, y)
+// comes closest to before(x - dx, y - dy) over the middle of the window. Found by likeness, so
+// that the fan's turning shadow and small animations do not count.
+struct Shift {
+  int dx = 0, dy = 0;
+};
+Shift pictureShift(const testsupport::XwdImage& before, const testsupport::XwdImage& after) {
+  constexpr int kReach = 100;
+  auto distance = [](std::uint32_t a, std::uint32_t b) {
+    return std::abs(int(a >> 16 & 0xFF) - int(b >> 16 & 0xFF)) + std::abs(int(a >> 8 & 0xFF) - int(b >> 8 & 0xFF)) +
+           std::abs(int(a & 0xFF) - int(b & 0xFF));
+  };
+  Shift best;
+  long bestCost = -1;
+  for (int dy = -kReach; dy <= kReach; ++dy)
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      long cost = 0;
+      for (int y = kReach; y < after.height - kReach; y += 6)
+        for (int x = kReach; x < after.width - kReach; x += 6) cost += distance(after.at(x, y), before.at(x - dx, y - dy));
+      if (bestCost < 0 || cost < bestCost) {
+        bestCost = cost;
+        best = {dx, dy};
+      }
+    }
+  return best;
+}
+
+// With SKYREND_WINDOW_SHOTS set, a look at the window goes there as a picture.
+void keepLook(const testsupport::XwdImage& shown, const std::string& name) {
+  const char* dir = std::getenv("SKYREND_WINDOW_SHOTS");
+  if (!dir) return;
+  auto surface = rt::SurfaceRef::create(shown.width, shown.height);
+  for (int y = 0; y < shown.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(surface.data() + std::size_t(y) * std::size_t(surface.stride()));
+    for (int x = 0; x < shown.width; ++x) row[x] = 0xFF000000 | shown.at(x, y);
+  }
+  surface.markDirty();
+  rt::writePngSurface(surface, std::string(dir) + "/" + name + ".png");
+}
+
+struct DeskWindow {
+  int width, height;
+  bool pans;  // the desk is 750 x 570 at least: only a smaller window pans it
+};
+
+class DeskWindowRun : public WindowRun, public ::testing::WithParamInterface<DeskWindow> {};
+
+TEST_P(DeskWindowRun, TheBriefingDeskPansByDragOnlyInAWindowSmallerThanIt) {
+  const DeskWindow size = GetParam();
+  const int W = size.width, H = size.height;
+  const std::string tag = std::to_string(W) + "x" + std::to_string(H);
+  writeMissionFourSave(dir_.path() / "storage");
+  // The desktop's test message is laid out on the 1024 x 600 design, its cross out of reach in a
+  // smaller window: these runs go without the overlays.
+  std::ifstream packaged("app/skyrend-app.xml");
+  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
+  const std::string overlays = "<text xml:lang=\"ovr\">notifyDynamic;testMessage</text>";
+  descriptor.erase(descriptor.find(overlays), overlays.size());
+  std::ofstream(dir_.path() / "descriptor.xml") << descriptor;
+  HostProcess host(server_.display(), dir_.path(),
+                   {"--descriptor", (dir_.path() / "descriptor.xml").string(), "--size", tag});
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
+  auto look = [&]() -> std::optional<testsupport::XwdImage> {
+    if (auto dump = server_.output("xwd -silent -name Skyrend")) return testsupport::parseXwd(*dump);
+    return std::nullopt;
+  };
+  auto click = [&](int x, int y) {
+    xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  };
+  // The title's menu, CONTINUE (its second entry: H/8 high, 0.75 H/8 below the first, from
+  // (H - 3.25 H/8) / 2), then mission 4's story's SKIP.
+  ASSERT_TRUE(clickUntilLogged(host, W / 2, H / 2, "API log:screen menu")) << host.log();
+  // The menu slides in from the right before its entries stand still.
+  ::sleep(2);
+  click(W / 2, int((H - 3.25 * H / 8) / 2 + 0.75 * H / 8 + H / 16.0));
+  ::sleep(10);
+  click(W / 2, 50);
+  ::sleep(3);
+  // The life indicator opens the pause menu; its QUIT (the fourth button) asks "BACK TO MISSION
+  // BRIEFING?", whose YES leaves for the desk. Each waits for the one before on a loaded machine.
+  auto pause = generateMCByString("PAUSE_LNK"), question = generateMCByString("ARE_YOU_SURE_LNK");
+  auto button = generateMCByString("BUTTON_LNK");
+  const int quitX = int((W - pause->width()) / 2 + 23 + button->width() / 2);
+  const int quitY = int((H - pause->height()) / 2 + 22 + 3 * 45 + button->height() / 2);
+  const int yesX = int((W - question->width()) / 2 + 23 + button->width() / 2);
+  const int yesY = int((H - question->height()) / 2 + 125 + button->height() / 2);
+  bool desk = false;
+  for (int attempt = 0; attempt < 5 && !desk; ++attempt) {
+    click(40, 40);
+    ::sleep(1);
+    click(quitX, quitY);
+    ::sleep(1);
+    click(yesX, yesY);
+    desk = host.waitForLog("API log:briefing desk 4", 8);
+  }
+  ASSERT_TRUE(desk) << host.log();
+  // The fade, the book, the ground crew and the round buttons come to rest.
+  ::sleep(5);
+  auto before = look();
+  ASSERT_TRUE(before && before->width == W && before->height == H);
+  keepLook(*before, tag + "-desk");
+  // A slow drag up and to the left from the record player, part of the desk: each step under
+  // 10 px, so the desk follows the pointer.
+  std::string drag = "mousemove --window %1 " + std::to_string(W - 30) + " " + std::to_string(H / 2) + " mousedown 1";
+  for (int step = 0; step < 16; ++step) drag += " sleep 0.05 mousemove_relative -- -5 -6";
+  drag += " sleep 0.2 mouseup 1";
+  ASSERT_TRUE(xdotool("Skyrend", drag));
+  ::sleep(2);
+  auto after = look();
+  ASSERT_TRUE(after && after->width == W && after->height == H);
+  keepLook(*after, tag + "-dragged");
+  const Shift moved = pictureShift(*before, *after);
+  if (!size.pans) {
+    EXPECT_EQ(moved.dx, 0);
+    EXPECT_EQ(moved.dy, 0);
+    return;
+  }
+  // The desk, 750 x 570, follows as far as it covers the window: 50 px left, 70 px up at most.
+  EXPECT_LT(moved.dx, 0);
+  EXPECT_LT(moved.dy, 0);
+  EXPECT_GE(moved.dx, -50);
+  EXPECT_GE(moved.dy, -70);
+  // No edge of the desk shows: the border rows and columns are the desk's, never the stage's black.
+  auto blackShare = [&](int x0, int y0, int dx, int dy, int n) {
+    int black = 0;
+    for (int i = 0; i < n; ++i) black += (after->at(x0 + i * dx, y0 + i * dy) & 0xF0F0F0) == 0;
+    return double(black) / n;
+  };
+  EXPECT_LT(blackShare(0, 0, 1, 0, W), 0.1) << "top";
+  EXPECT_LT(blackShare(0, H - 1, 1, 0, W), 0.1) << "bottom";
+  EXPECT_LT(blackShare(0, 0, 0, 1, H), 0.1) << "left";
+  EXPECT_LT(blackShare(W - 1, 0, 0, 1, H), 0.1) << "right";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DeskWindowRun, ::testing::Values(DeskWindow{1024, 600, false}, DeskWindow{700, 500, true}),
+                         [](const ::testing::TestParamInfo<DeskWindow>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace skyrend
