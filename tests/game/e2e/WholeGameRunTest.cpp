@@ -1,0 +1,223 @@
+// The whole game played as a player plays it: the host executable runs headless with the game
+// module that carries the screen driver, from a test app folder. The campaign from the splash to
+// the end credits, and the branches a player may take off it.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../GameWorld.h"
+#include "rt/store/SharedObject.h"
+#include "rt/store/TempDirectory.h"
+#include "support/RunLog.h"
+#include "support/Screenshot.h"
+
+namespace skyrend {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::inOrder;
+using testsupport::Shot;
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The rest of each log line that holds `prefix`, after it, in order.
+std::vector<std::string> after(const std::string& log, const std::string& prefix) {
+  std::vector<std::string> found;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);)
+    if (auto at = line.find(prefix); at != std::string::npos) found.push_back(line.substr(at + prefix.size()));
+  return found;
+}
+
+// The part of the log from the first line holding `from` on.
+std::string from(const std::string& log, const std::string& text) {
+  auto at = log.find(text);
+  return at == std::string::npos ? "" : log.substr(at);
+}
+
+class WholeGameRun : public ::testing::Test {
+ protected:
+  struct Outcome {
+    int status;
+    std::string log;
+  };
+  void SetUp() override {
+    // The packaged files, with the driven game as the game module.
+    fs::path packaged = fs::path(SKYREND_EXE).parent_path() / "app";
+    fs::create_directories(path("app"));
+    for (const auto& entry : fs::directory_iterator(packaged))
+      if (entry.path().filename() != "game.so") fs::create_symlink(entry.path(), path("app") / entry.path().filename());
+    fs::create_symlink(DRIVEN_GAME, path("app") / "game.so");
+  }
+  // Runs the host on the plan with the storage folder `storage`; the driver's shots go to
+  // `shots` when it is given.
+  Outcome run(const std::string& name, const std::vector<std::string>& plan, const std::string& storage,
+              const std::string& shots = "", int frames = 100000) {
+    std::ofstream planFile(path(name + ".plan"));
+    for (const std::string& line : plan) planFile << line << "\n";
+    planFile.close();
+    if (!shots.empty()) fs::create_directories(path(shots));
+    std::string command = "SKYREND_DRIVER_PLAN=" + path(name + ".plan").string() +
+                          (shots.empty() ? "" : " SKYREND_DRIVER_SHOTS=" + path(shots).string()) +
+                          " LSAN_OPTIONS=suppressions=" SKYREND_LSAN_SUPPRESSIONS " " SKYREND_EXE
+                          " --headless --seed 7 --size 1024x600 --frames " + std::to_string(frames) + " --app-dir " +
+                          path("app").string() + " --storage " + path(storage).string() + " --log " +
+                          path(name + ".log").string() + " > " + path(name + ".out").string() + " 2>&1";
+    int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(path(name + ".log"))};
+  }
+  // A save at that campaign step, as the title will load it.
+  void writeSave(const std::string& storage, int step) {
+    GameWorld world(1024, 600, path(storage));
+    auto store = rt::SharedObject::getLocal("skyrend_save");
+    (*store->data())["CINEMATICS_CNT"] = step;
+    store->flush();
+  }
+  fs::path path(const std::string& name) const { return dir_.path() / name; }
+
+  rt::test::TempDirectory dir_;
+};
+
+// From the start of the game to its menu.
+const std::vector<std::string> kToTheMenu = {"tap TITLE_START"};
+
+std::vector<std::string> plan(std::vector<std::string> steps) {
+  std::vector<std::string> all = kToTheMenu;
+  all.insert(all.end(), steps.begin(), steps.end());
+  return all;
+}
+
+TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
+  Outcome o = run("campaign",
+                  plan({"press NEW CAMPAIGN", "play screen credits", "press CLOSE", "tap TITLE_START", "press CONTINUE",
+                        "wait driver flight"}),
+                  "storage", "shots");
+  ASSERT_EQ(o.status, 0) << o.log.substr(o.log.size() > 4000 ? o.log.size() - 4000 : 0);
+  const std::string& log = o.log;
+  EXPECT_TRUE(inOrder(log, {"API log:screen splash", "API log:screen pre-render", "API log:screen title",
+                            "API log:screen menu", "driver press NEW CAMPAIGN", "API log:screen date", "API log:screen credits",
+                            "driver press CLOSE", "driver press CONTINUE"}));
+  const std::string campaign = from(log, "driver press NEW CAMPAIGN"), afterwards = from(log, "driver press CLOSE");
+
+  EXPECT_EQ(after(campaign, "API log:screen date "),
+            (std::vector<std::string>{"MAY 1940 THE NETHERLANDS", "MAY 1940 THE ARDENNES, BELGIUM", "JUNE 1940 DUNKIRK, FRANCE",
+                                      "AUGUST 1940 ENGLISH CHANNEL", "SEPTEMBER 1940 ENGLISH COAST",
+                                      "JUNE 1944 NORMANDY, FRANCE, D-DAY", "JULY 1944 FRANCE", "OCTOBER 1944 ENGLAND",
+                                      "JANUARY 1945 THE ARDENNES, BELGIUM", "APRIL 1945 GERMANY", "MAY 1945 EUROPE"}));
+  EXPECT_EQ(after(campaign, "API log:screen film "),
+            (std::vector<std::string>{"netherlands", "dunkirk", "britain", "britain2", "normandy", "ardennes", "free"}));
+  EXPECT_EQ(after(campaign, "API log:screen medal "), (std::vector<std::string>{"NL", "FR", "EN", "US"}));
+  EXPECT_EQ(count(campaign, "API log:screen statistics "), 33);
+  EXPECT_EQ(count(campaign, "API log:screen balloon pages "), 2);
+  EXPECT_EQ(count(campaign, "API log:statistics desk "), 35);
+
+  // Each flight with the step it was flown at, and what followed it up to the next flight.
+  struct Flight {
+    std::string level;
+    double step;
+    bool balloons, photo;
+    std::vector<std::string> stored;
+    std::string medal;
+  };
+  std::vector<Flight> flights;
+  double step = -1;
+  std::istringstream lines(afterwards.empty() ? campaign : campaign.substr(0, campaign.size() - afterwards.size()));
+  for (std::string line; std::getline(lines, line);) {
+    if (auto at = line.find("driver step "); at != std::string::npos) step = std::stod(line.substr(at + 12));
+    if (auto at = line.find("driver flight "); at != std::string::npos) {
+      std::string rest = line.substr(at + 14);
+      flights.push_back({rest.substr(0, rest.find(' ')), step, rest.find(" balloons") != std::string::npos, false, {}, ""});
+    }
+    if (flights.empty()) continue;
+    if (line.find("API log:screen photo") != std::string::npos) flights.back().photo = true;
+    if (auto at = line.find("driver stored position "); at != std::string::npos) {
+      EXPECT_TRUE(flights.back().photo) << "stored without a photo after the flight at step " << flights.back().step;
+      flights.back().stored.push_back(line.substr(at + 23));
+    }
+    if (auto at = line.find("API log:screen medal "); at != std::string::npos) flights.back().medal = line.substr(at + 21);
+  }
+  ASSERT_EQ(flights.size(), 40u);
+  std::vector<double> balloonSteps, noDesk;
+  std::vector<std::pair<double, std::string>> medals;
+  int missions = 0, photos = 0;
+  for (const Flight& f : flights) {
+    if (f.balloons) balloonSteps.push_back(f.step);
+    else ++missions;
+    if (!f.photo) noDesk.push_back(f.step);
+    photos += f.photo;
+    if (!f.medal.empty()) medals.push_back({f.step, f.medal});
+    // The position is stored at the photo, once, as the step after the flight.
+    if (f.photo) EXPECT_EQ(f.stored, (std::vector<std::string>{std::to_string(int(f.step) + 1)})) << "step " << f.step;
+    else EXPECT_TRUE(f.stored.empty()) << "step " << f.step;
+  }
+  EXPECT_EQ(missions, 38);
+  EXPECT_EQ(photos, 35);
+  EXPECT_EQ(balloonSteps, (std::vector<double>{14, 29}));
+  EXPECT_EQ(noDesk, (std::vector<double>{1, 4, 36, 40, 45}));
+  EXPECT_EQ(medals, (std::vector<std::pair<double, std::string>>{{9, "NL"}, {20, "FR"}, {32, "EN"}, {43, "US"}}));
+  EXPECT_EQ(count(campaign, "driver stored position "), 35) << "stored at no other moment";
+
+  // CONTINUE afterwards: the campaign's last mission again.
+  EXPECT_TRUE(inOrder(afterwards, {"driver press CONTINUE", "driver step 55", "driver flight 41"}));
+}
+
+// A mission lost: the failure screen, then its briefing desk without the story; flown again from
+// there, and won, it moves the campaign on. The position stays put until then.
+TEST_F(WholeGameRun, AMissionLostIsFlownAgainFromItsBriefingDesk) {
+  writeSave("storage", 11);
+  Outcome o = run("lost", plan({"press CONTINUE", "lose TRANSPORTERS_DESTROYED", "play briefing desk 26", "press FLY MISSION",
+                                "play screen photo", "frames 40"}),
+                  "storage");
+  ASSERT_EQ(o.status, 0) << o.log;
+  EXPECT_TRUE(inOrder(o.log, {"driver press CONTINUE", "API log:screen story 26", "driver flight 26", "driver lose 26",
+                              "API log:briefing desk 26", "driver press FLY MISSION", "driver flight 26", "driver win 26",
+                              "API log:screen photo", "driver step 12", "driver stored position 12"}));
+  const std::string again = from(o.log, "driver lose 26");
+  const std::string beforeWin = again.substr(0, again.find("driver win 26"));
+  EXPECT_EQ(count(beforeWin, "driver storyteller"), 0) << "no story the second time";
+  EXPECT_EQ(count(beforeWin, "driver stored position"), 0);
+  EXPECT_EQ(count(beforeWin, "driver step"), 0) << "the position stays at the mission";
+}
+
+// A mission lost, its desk left through BACK and YES: after a restart CONTINUE gives it again.
+TEST_F(WholeGameRun, AMissionLostAndLeftIsGivenAgainAfterARestart) {
+  writeSave("storage", 12);
+  Outcome first = run("left", plan({"press CONTINUE", "lose TRANSPORTERS_DESTROYED", "play briefing desk 27",
+                                    "frames 150", "tap BACK_BUTTON", "press YES", "wait screen title", "frames 30"}),
+                      "storage");
+  ASSERT_EQ(first.status, 0) << first.log;
+  EXPECT_TRUE(inOrder(first.log, {"driver flight 27", "driver lose 27", "API log:briefing desk 27", "driver press YES",
+                                  "API log:screen title"}));
+  EXPECT_EQ(count(first.log, "driver stored position"), 0);
+  Outcome second = run("restarted", plan({"press CONTINUE", "wait driver flight"}), "storage");
+  ASSERT_EQ(second.status, 0) << second.log;
+  EXPECT_TRUE(inOrder(second.log, {"stored position 12", "driver press CONTINUE", "driver flight 27"}));
+}
+
+// After the campaign the store holds a step past its last mission: CONTINUE gives that mission.
+TEST_F(WholeGameRun, ContinueAfterTheLastMissionGivesTheLastMission) {
+  writeSave("storage", 57);
+  Outcome o = run("continue", plan({"press CONTINUE", "wait driver flight"}), "storage");
+  ASSERT_EQ(o.status, 0) << o.log;
+  EXPECT_TRUE(inOrder(o.log, {"stored position 57", "driver step 57", "driver press CONTINUE", "driver step 55",
+                              "driver flight 41"}));
+}
+
+}  // namespace
+}  // namespace skyrend
