@@ -52,9 +52,10 @@ std::vector<std::string> readPlan(const char* path) {
   return lines;
 }
 
-bool shownOnStage(const rt::DisplayObject& object) {
+// Whether the object is on the stage and nothing hides it; `seen`: not faded out either.
+bool shownOnStage(const rt::DisplayObject& object, bool seen = true) {
   for (const rt::DisplayObject* o = &object; o; o = o->parent())
-    if (!o->visible() || o->alpha() <= 0) return false;
+    if (!o->visible() || (seen && o->alpha() <= 0)) return false;
   return object.stage() != nullptr;
 }
 
@@ -99,11 +100,11 @@ std::shared_ptr<rt::DisplayObject> findNamed(rt::Stage& stage, const std::string
   return findOnStage(stage, [&](const std::shared_ptr<rt::DisplayObject>& o) { return o->name() == name ? o : nullptr; });
 }
 
-// The names and texts on the stage, one a line.
+// The names and texts on the stage, one a line, faded ones included.
 std::string stageListing(rt::Stage& stage) {
   std::ostringstream out;
   walk(stage.self(), [&](const std::shared_ptr<rt::DisplayObject>& o) {
-    if (!shownOnStage(*o)) return;
+    if (!shownOnStage(*o, false)) return;
     if (!o->name().empty() && o->name().rfind("instance", 0) != 0) out << "name " << o->name() << "\n";
     if (auto* text = dynamic_cast<rt::TextField*>(o.get()); text && !text->text().empty()) out << "text " << text->text() << "\n";
   });
@@ -221,8 +222,11 @@ void ScreenDriver::shootScreens() {
   }
   for (const std::string& line : frameLines_) {
     const std::string kind = screenKind(line);
-    if (kind.empty() || shots_.empty()) continue;
+    if (kind.empty()) continue;
+    // A player looks at a new screen before going on.
+    coolDownUntil_ = std::max(coolDownUntil_, frame_ + kSettledScreenFrames + 1);
     const int seen = ++screensSeen_[kind];
+    if (shots_.empty()) continue;
     if (seen > kShotsOfAKind) continue;
     const std::string name = seen == 1 ? kind : kind + "-" + std::to_string(seen);
     shoot(name);

@@ -1,11 +1,11 @@
 // The whole game played as a player plays it: the host executable runs headless with the game
 // module that carries the screen driver, from a test app folder. The campaign from the splash to
 // the end credits, and the branches a player may take off it.
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,7 +68,7 @@ class WholeGameRun : public ::testing::Test {
   // Runs the host on the plan with the storage folder `storage`; the driver's shots go to
   // `shots` when it is given.
   Outcome run(const std::string& name, const std::vector<std::string>& plan, const std::string& storage,
-              const std::string& shots = "", int frames = 100000) {
+              const std::string& shots = "", const std::string& extra = "", int frames = 100000) {
     std::ofstream planFile(path(name + ".plan"));
     for (const std::string& line : plan) planFile << line << "\n";
     planFile.close();
@@ -78,7 +78,7 @@ class WholeGameRun : public ::testing::Test {
                           " LSAN_OPTIONS=suppressions=" SKYREND_LSAN_SUPPRESSIONS " " SKYREND_EXE
                           " --headless --seed 7 --size 1024x600 --frames " + std::to_string(frames) + " --app-dir " +
                           path("app").string() + " --storage " + path(storage).string() + " --log " +
-                          path(name + ".log").string() + " > " + path(name + ".out").string() + " 2>&1";
+                          path(name + ".log").string() + " " + extra + " > " + path(name + ".out").string() + " 2>&1";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(path(name + ".log"))};
   }
@@ -103,17 +103,78 @@ std::vector<std::string> plan(std::vector<std::string> steps) {
   return all;
 }
 
+// A region of a shot, in pixels of the 1024 x 600 stage.
+struct Region {
+  int x0, y0, x1, y1;
+};
+
+// What a kind of screen shows: a name or text on the stage on the frame its line appears (in the
+// listing beside its shot), and its art in a shot: at least `share` of the region within
+// `tolerance` of the colour (at most, for a negative share). Screens that fade in are looked
+// at once their fade is over ("-later").
+struct Look {
+  const char* screen;
+  const char* listed;
+  const char* shot;
+  Region region;
+  std::uint32_t colour;
+  int tolerance;
+  double share;
+};
+
+const Look kLooks[] = {
+    {"host splash: the panel", nullptr, "host-splash", {280, 330, 740, 410}, 0x16283f, 10, 0.9},
+    {"studio splash: PRESENTS, under the host's message", "name VRK_SPLASH_SCREEN", "splash-later", {470, 472, 555, 488}, 0x64593e, 20, 0.05},
+    {"pre-render: the roundels", "text PRE-RENDERING", "pre-render", {475, 322, 495, 338}, 0xc8202e, 40, 0.15},
+    {"title: the logo's word, its fade nearly over", "name TITLE_LOGO", "title-later", {300, 330, 720, 390}, 0xbfbfbf, 20, 0.08},
+    {"menu: NEW CAMPAIGN", "text NEW CAMPAIGN", "menu-later", {400, 205, 620, 232}, 0xffffff, 25, 0.05},
+    {"credits: CLOSE", "name VRK_CREDITS_SCREEN", "credits-later", {395, 15, 630, 40}, 0x3d4628, 20, 0.5},
+    {"end credits: the first heading", "name VRK_CREDITS_SCREEN", "credits-2-later", {40, 553, 135, 570}, 0xffffff, 25, 0.1},
+    {"end credits: no CLOSE while they scroll", "name VRK_CREDITS_SCREEN", "credits-2-later", {395, 15, 630, 40}, 0x3d4628, 20, -0.05},
+    {"date card: the month", "name DATE_CARD", "date-later", {405, 245, 620, 285}, 0xffffff, 25, 0.15},
+    {"date card: the line", "text MAY 1940", "date-later", {305, 297, 720, 300}, 0xc9b27c, 20, 0.5},
+    {"film: its picture", "text SKIP", "film-later", {230, 90, 800, 200}, 0x6d6a63, 25, 0.6},
+    {"story: the upper beam", "name STORY_BEAM1", "story-2-later", {0, 0, 380, 90}, 0x070700, 20, 0.9},
+    {"objective: the banner", "name MISSION_MESSAGE", "objective", {270, 155, 390, 230}, 0x18221a, 25, 0.6},
+    {"photo: the flash", "name PHOTO_FLASH", "photo", {0, 0, 1024, 600}, 0xffffff, 5, 0.95},
+    {"statistics: the book's paper", "name FLIPBOOK", "statistics", {205, 300, 495, 575}, 0xe6dcbc, 25, 0.5},
+    {"medal: the Dutch ribbon", "name MEDAL_SPARKLES", "medal-later", {128, 60, 160, 72}, 0xae1c28, 25, 0.5},
+    {"balloon pages: the winner's stamp", "name FLIPBOOK", "balloon-later", {705, 475, 790, 560}, 0xb5252d, 40, 0.05},
+};
+
+// The part of the shot's name before "-later": the shot whose listing was written on the frame.
+std::string framed(const std::string& shot) {
+  auto at = shot.find("-later");
+  return at == std::string::npos ? shot : shot.substr(0, at);
+}
+
 TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
   Outcome o = run("campaign",
-                  plan({"press NEW CAMPAIGN", "play screen credits", "press CLOSE", "tap TITLE_START", "press CONTINUE",
-                        "wait driver flight"}),
-                  "storage", "shots");
+                  plan({"press CREDITS", "press CLOSE", "press NEW CAMPAIGN", "play screen credits", "press CLOSE",
+                        "tap TITLE_START", "press CONTINUE", "wait driver flight"}),
+                  "storage", "shots", "--screenshot 60:" + path("shots/host-splash.png").string());
   ASSERT_EQ(o.status, 0) << o.log.substr(o.log.size() > 4000 ? o.log.size() - 4000 : 0);
   const std::string& log = o.log;
-  EXPECT_TRUE(inOrder(log, {"API log:screen splash", "API log:screen pre-render", "API log:screen title",
-                            "API log:screen menu", "driver press NEW CAMPAIGN", "API log:screen date", "API log:screen credits",
-                            "driver press CLOSE", "driver press CONTINUE"}));
-  const std::string campaign = from(log, "driver press NEW CAMPAIGN"), afterwards = from(log, "driver press CLOSE");
+  EXPECT_TRUE(inOrder(log, {"[host] GameWrapper::onSplashComplete", "API log:screen splash", "API log:screen pre-render",
+                            "API log:screen title", "API log:screen menu", "API log:screen credits", "driver press CLOSE",
+                            "driver press NEW CAMPAIGN", "API log:screen date", "API log:screen credits", "driver press CLOSE",
+                            "driver press CONTINUE"}));
+  const std::string campaign = from(log, "driver press NEW CAMPAIGN"), afterwards = from(campaign, "driver press CLOSE");
+
+  for (const Look& look : kLooks) {
+    SCOPED_TRACE(look.screen);
+    if (look.listed) {
+      std::string listing = readText(path("shots") / (framed(look.shot) + ".txt"));
+      EXPECT_NE(listing.find(std::string(look.listed)), std::string::npos) << listing;
+    }
+    Shot shot((path("shots") / (std::string(look.shot) + ".png")).string());
+    ASSERT_TRUE(shot.loaded()) << look.shot;
+    ASSERT_EQ(shot.width(), 1024);
+    const Region& r = look.region;
+    double share = shot.share(r.x0 / 1024.0, r.y0 / 600.0, r.x1 / 1024.0, r.y1 / 600.0, look.colour, look.tolerance);
+    if (look.share >= 0) EXPECT_GE(share, look.share);
+    else EXPECT_LE(share, -look.share);
+  }
 
   EXPECT_EQ(after(campaign, "API log:screen date "),
             (std::vector<std::string>{"MAY 1940 THE NETHERLANDS", "MAY 1940 THE ARDENNES, BELGIUM", "JUNE 1940 DUNKIRK, FRANCE",
