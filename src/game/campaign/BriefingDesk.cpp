@@ -319,7 +319,7 @@ void deskArrival(GameRoot& g) {
   if (g.LEVELMENU_BUTTON) SET_ON_TOP(*g.LEVELMENU_BUTTON);
   addSmokey(g);
   addBackAndMute(g);
-  if (g.LEVELMENU_STATS) GAME_LOG(g, std::string(g.BALLOON_BATTLE ? "screen balloon pages " : "screen statistics ") + g.CURRENT_LEVEL.value_or(""));
+  if (g.LEVELMENU_STATS) GAME_LOG(g, g.BALLOON_BATTLE ? "screen balloon pages" : "screen statistics");
 }
 
 void NEXT_LEVEL(GameRoot& g) {

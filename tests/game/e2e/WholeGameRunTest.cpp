@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,8 +185,8 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
   EXPECT_EQ(after(campaign, "API log:screen film "),
             (std::vector<std::string>{"netherlands", "dunkirk", "britain", "britain2", "normandy", "ardennes", "free"}));
   EXPECT_EQ(after(campaign, "API log:screen medal "), (std::vector<std::string>{"NL", "FR", "EN", "US"}));
-  EXPECT_EQ(count(campaign, "API log:screen statistics "), 33);
-  EXPECT_EQ(count(campaign, "API log:screen balloon pages "), 2);
+  EXPECT_EQ(count(campaign, "API log:screen statistics"), 33);
+  EXPECT_EQ(count(campaign, "API log:screen balloon pages"), 2);
   EXPECT_EQ(count(campaign, "API log:statistics desk "), 35);
 
   // Each flight with the step it was flown at, and what followed it up to the next flight.
@@ -278,6 +279,48 @@ TEST_F(WholeGameRun, ContinueAfterTheLastMissionGivesTheLastMission) {
   ASSERT_EQ(o.status, 0) << o.log;
   EXPECT_TRUE(inOrder(o.log, {"stored position 57", "driver step 57", "driver press CONTINUE", "driver step 55",
                               "driver flight 41"}));
+}
+
+// Each kind of screen is resized once it is up, to 800 x 480 and back by turns, and still shows
+// itself at the new size; the campaign goes on. Two runs: from the start to the first balloon
+// pages, and from the last mission to the end credits.
+TEST_F(WholeGameRun, EveryKindOfScreenTakesAResize) {
+  // Each kind of screen with what shows it is still there after the resize.
+  const std::map<std::string, std::string> kept = {
+      {"splash", "name VRK_SPLASH_SCREEN"}, {"pre-render", "text PRE-RENDERING"}, {"title", "name TITLE_LOGO"},
+      {"menu", "text NEW CAMPAIGN"},        {"credits", "name VRK_CREDITS_SCREEN"}, {"date", "name DATE_CARD"},
+      {"story", "name STORY_BEAM1"},        {"objective", "name MISSION_MESSAGE"},  {"photo", "name PHOTO"},
+      {"statistics", "name FLIPBOOK"},      {"film", "text SKIP"},                  {"medal", "name MEDAL_CASE"},
+      {"balloon", "name FLIPBOOK"}};
+  struct Case {
+    const char* name;
+    int step;  // of the save, 0: none
+    std::vector<std::string> plan;
+    std::vector<std::string> kinds;
+  };
+  const Case cases[] = {
+      {"start", 0, {"resizes 800x480", "tap TITLE_START", "press CREDITS", "press CLOSE", "press NEW CAMPAIGN",
+                    "play screen balloon", "frames 60"},
+       {"splash", "pre-render", "title", "menu", "credits", "date", "story", "objective", "photo", "statistics", "film",
+        "medal", "balloon"}},
+      {"end", 55, {"resizes 800x480", "tap TITLE_START", "press CONTINUE", "play screen credits", "frames 60"},
+       {"title", "menu", "photo", "statistics", "date", "film", "credits"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string storage = std::string(c.name) + "-storage", shots = std::string(c.name) + "-shots";
+    if (c.step > 0) writeSave(storage, c.step);
+    Outcome o = run(c.name, c.plan, storage, shots);
+    ASSERT_EQ(o.status, 0) << o.log.substr(o.log.size() > 4000 ? o.log.size() - 4000 : 0);
+    for (const std::string& kind : c.kinds) {
+      SCOPED_TRACE(kind);
+      Shot before((path(shots) / (kind + ".png")).string()), after((path(shots) / ("resized-" + kind + ".png")).string());
+      ASSERT_TRUE(before.loaded() && after.loaded());
+      EXPECT_NE(before.width(), after.width()) << "resized";
+      EXPECT_EQ(after.width() == 800 ? 480 : 600, after.height());
+      EXPECT_NE(readText(path(shots) / ("resized-" + kind + ".txt")).find(kept.at(kind)), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
