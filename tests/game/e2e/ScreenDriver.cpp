@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 #include <functional>
 #include <sstream>
 
@@ -42,15 +43,6 @@ constexpr int kSettledScreenFrames = 45;
 constexpr const char* kHostMessageClose = "closeTestMessage";
 // The campaign's own course: what a player presses whenever it is there, first things first.
 constexpr const char* kCourse[] = {"SKIP", "DONE", "NEXT MISSION", "FLY MISSION", "RETRY", "CLOSE"};
-
-std::vector<std::string> readPlan(const char* path) {
-  std::vector<std::string> lines;
-  if (!path) return lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') lines.push_back(line);
-  return lines;
-}
 
 // Whether the object is on the stage and nothing hides it; `seen`: not faded out either.
 bool shownOnStage(const rt::DisplayObject& object, bool seen = true) {
@@ -111,12 +103,13 @@ std::string stageListing(rt::Stage& stage) {
   return out.str();
 }
 
-// The kind of screen a game's "screen KIND ..." line names, as the host's console shows it.
+// The kind of screen a game's "screen KIND ..." line names, as the host's console shows it or,
+// without a host, the game's own log.
 std::string screenKind(std::string_view line) {
-  constexpr std::string_view kMark = "API log:screen ";
-  auto at = line.find(kMark);
-  if (at == std::string_view::npos) return "";
-  std::string_view rest = line.substr(at + kMark.size());
+  std::string_view rest;
+  for (std::string_view mark : {"API log:screen ", "skyrend: screen "})
+    if (auto at = line.find(mark); at != std::string_view::npos) rest = line.substr(at + mark.size());
+  if (rest.empty()) return "";
   return std::string(rest.substr(0, rest.find(' ')));
 }
 
@@ -128,12 +121,12 @@ std::string number(double v) {
 
 }  // namespace
 
-ScreenDriver::ScreenDriver(GameRoot& g) : g_(g) {
-  for (const std::string& line : readPlan(std::getenv("SKYREND_DRIVER_PLAN"))) {
+ScreenDriver::ScreenDriver(GameRoot& g, const std::vector<std::string>& plan, std::string shots)
+    : g_(g), shots_(std::move(shots)) {
+  for (const std::string& line : plan) {
     auto space = line.find(' ');
     plan_.push_back({line.substr(0, space), space == std::string::npos ? "" : line.substr(space + 1)});
   }
-  if (const char* shots = std::getenv("SKYREND_DRIVER_SHOTS")) shots_ = shots;
   sink_ = rt::addLogSink([this](std::string_view line) { heard(line); });
   pump_ = rt::addFramePump(rt::FramePhase::Render, [this] { endOfFrame(); });
   // The driver's moves run as the game's own frame code does, inside the module's domain.

@@ -5,7 +5,7 @@
 // and wins each flight once play has started with the level's own win routine (or loses it
 // with the failure screen when the plan says so). It never sets a game field.
 //
-// It follows a plan, one instruction a line, read from the file named by SKYREND_DRIVER_PLAN:
+// It follows a plan, one instruction a line:
 //   press CAPTION     press the button with that caption
 //   tap NAME          press the object of that name
 //   play TEXT         play the campaign as it comes until a log line holds TEXT
@@ -16,9 +16,9 @@
 //   shoot NAME        a screenshot of this frame as NAME
 //   resizes WxH       from now on each new kind of screen is resized once it is shot, to WxH
 //                     and back to the size before by turns, and shot again as resized-KIND
-// and ends the run when the plan is done. Whenever the host's test message stands over the game,
+// and ends the run when the plan is done (status 0; 3 when it is stuck). Whenever the host's test message stands over the game,
 // its cross is pressed first. The first and second "screen KIND ..." lines are shot
-// on the frame they appear into SKYREND_DRIVER_SHOTS as KIND.png and KIND-2.png, with KIND.txt
+// on the frame they appear into the shots folder (if one is given) as KIND.png and KIND-2.png, with KIND.txt
 // listing the names and texts then on the stage, and again 45 frames later as KIND-later.png. What it does and reads is logged as "driver ..." lines.
 #include <cstdint>
 #include <deque>
@@ -42,7 +42,7 @@ class GameRoot;
 
 class ScreenDriver {
  public:
-  explicit ScreenDriver(GameRoot& g);
+  ScreenDriver(GameRoot& g, const std::vector<std::string>& plan, std::string shots = "");
   ~ScreenDriver();
   ScreenDriver(const ScreenDriver&) = delete;
   ScreenDriver& operator=(const ScreenDriver&) = delete;
