@@ -28,7 +28,9 @@ std::vector<std::string> planFromEnvironment() {
 
 class DrivenGame : public skyrend::GameRoot {
  public:
-  DrivenGame() : driver_(*this, planFromEnvironment(), std::getenv("SKYREND_DRIVER_SHOTS") ? std::getenv("SKYREND_DRIVER_SHOTS") : "") {}
+  DrivenGame()
+      : driver_(*this, planFromEnvironment(),
+                std::getenv("SKYREND_DRIVER_SHOTS") ? std::getenv("SKYREND_DRIVER_SHOTS") : "") {}
 
  private:
   skyrend::ScreenDriver driver_;
@@ -40,7 +42,10 @@ void registerClasses(rt::ModuleContext&, rt::ClassRegistry& registry) {
 
 std::shared_ptr<rt::DisplayObject> createDocument(rt::ModuleContext&) { return std::make_shared<DrivenGame>(); }
 
-const rt::ModuleEntry kEntry{.frameRate = 30, .width = 1024, .height = 600, .registerClasses = registerClasses,
+const rt::ModuleEntry kEntry{.frameRate = 30,
+                             .width = 1024,
+                             .height = 600,
+                             .registerClasses = registerClasses,
                              .createDocument = createDocument};
 
 }  // namespace

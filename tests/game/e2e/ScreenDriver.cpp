@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <utility>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "game/GameRoot.h"
 #include "game/flight/FlyingObject.h"
@@ -15,9 +15,9 @@
 #include "rt/app/Application.h"
 #include "rt/app/NativeApplication.h"
 #include "rt/display/Sprite.h"
-#include "rt/geom/Rectangle.h"
 #include "rt/display/Stage.h"
 #include "rt/event/Event.h"
+#include "rt/geom/Rectangle.h"
 #include "rt/log/Log.h"
 #include "rt/store/SharedObject.h"
 #include "rt/text/TextField.h"
@@ -57,7 +57,8 @@ bool within(const rt::DisplayObject* inner, const rt::DisplayObject* outer) {
   return false;
 }
 
-void walk(const std::shared_ptr<rt::DisplayObject>& object, const std::function<void(const std::shared_ptr<rt::DisplayObject>&)>& visit) {
+void walk(const std::shared_ptr<rt::DisplayObject>& object,
+          const std::function<void(const std::shared_ptr<rt::DisplayObject>&)>& visit) {
   if (!object->visible()) return;
   visit(object);
   if (auto* container = object->asContainer())
@@ -73,7 +74,9 @@ std::shared_ptr<rt::DisplayObject> buttonOf(rt::DisplayObject& text) {
   return nullptr;
 }
 
-std::shared_ptr<rt::DisplayObject> findOnStage(rt::Stage& stage, const std::function<std::shared_ptr<rt::DisplayObject>(const std::shared_ptr<rt::DisplayObject>&)>& match) {
+std::shared_ptr<rt::DisplayObject> findOnStage(
+    rt::Stage& stage,
+    const std::function<std::shared_ptr<rt::DisplayObject>(const std::shared_ptr<rt::DisplayObject>&)>& match) {
   std::shared_ptr<rt::DisplayObject> found;
   walk(stage.self(), [&](const std::shared_ptr<rt::DisplayObject>& o) {
     if (auto target = match(o); target && shownOnStage(*o)) found = target;
@@ -89,7 +92,8 @@ std::shared_ptr<rt::DisplayObject> findCaption(rt::Stage& stage, const std::stri
 }
 
 std::shared_ptr<rt::DisplayObject> findNamed(rt::Stage& stage, const std::string& name) {
-  return findOnStage(stage, [&](const std::shared_ptr<rt::DisplayObject>& o) { return o->name() == name ? o : nullptr; });
+  return findOnStage(stage,
+                     [&](const std::shared_ptr<rt::DisplayObject>& o) { return o->name() == name ? o : nullptr; });
 }
 
 // The names and texts on the stage, one a line, faded ones included.
@@ -98,7 +102,8 @@ std::string stageListing(rt::Stage& stage) {
   walk(stage.self(), [&](const std::shared_ptr<rt::DisplayObject>& o) {
     if (!shownOnStage(*o, false)) return;
     if (!o->name().empty() && o->name().rfind("instance", 0) != 0) out << "name " << o->name() << "\n";
-    if (auto* text = dynamic_cast<rt::TextField*>(o.get()); text && !text->text().empty()) out << "text " << text->text() << "\n";
+    if (auto* text = dynamic_cast<rt::TextField*>(o.get()); text && !text->text().empty())
+      out << "text " << text->text() << "\n";
   });
   return out.str();
 }
@@ -279,7 +284,8 @@ bool ScreenDriver::step(const Instruction& in) {
     return true;
   }
   const int width = std::atoi(in.argument.c_str());
-  const int height = in.argument.find('x') == std::string::npos ? 0 : std::atoi(in.argument.substr(in.argument.find('x') + 1).c_str());
+  const int height =
+      in.argument.find('x') == std::string::npos ? 0 : std::atoi(in.argument.substr(in.argument.find('x') + 1).c_str());
   if (in.verb == "resize") {
     resize(width, height);
     coolDownUntil_ = frame_ + kCoolDownFrames;
@@ -327,7 +333,8 @@ bool ScreenDriver::pressIfReady(const std::shared_ptr<rt::DisplayObject>& target
   const rt::Rectangle box = target->getBounds(&stage);
   const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
   std::erase_if(settling_, [&](const Settling& s) { return s.target.expired() || s.seen < frame_ - 1; });
-  auto it = std::find_if(settling_.begin(), settling_.end(), [&](const Settling& s) { return s.target.lock() == target; });
+  auto it =
+      std::find_if(settling_.begin(), settling_.end(), [&](const Settling& s) { return s.target.lock() == target; });
   if (it == settling_.end()) {
     settling_.push_back({target, centre, 0, frame_});
     return false;

@@ -16,14 +16,14 @@
 //   shoot NAME        a screenshot of this frame as NAME
 //   resizes WxH       from now on each new kind of screen is resized once it is shot, to WxH
 //                     and back to the size before by turns, and shot again as resized-KIND
-// and ends the run when the plan is done (status 0; 3 when it is stuck). Whenever the host's test message stands over the game,
-// its cross is pressed first. The first and second "screen KIND ..." lines are shot
-// on the frame they appear into the shots folder (if one is given) as KIND.png and KIND-2.png, with KIND.txt
-// listing the names and texts then on the stage, and again 45 frames later as KIND-later.png. What it does and reads is logged as "driver ..." lines.
+// and ends the run when the plan is done (status 0; 3 when it is stuck). Whenever the host's test message stands over
+// the game, its cross is pressed first. The first and second "screen KIND ..." lines are shot on the frame they appear
+// into the shots folder (if one is given) as KIND.png and KIND-2.png, with KIND.txt listing the names and texts then on
+// the stage, and again 45 frames later as KIND-later.png. What it does and reads is logged as "driver ..." lines.
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,8 +81,8 @@ class ScreenDriver {
   int sink_ = -1, pump_ = -1;
   std::shared_ptr<rt::Sprite> ticker_;
   std::int64_t frame_ = 0, idleSince_ = 0, waitUntil_ = 0, coolDownUntil_ = 0;
-  std::vector<std::string> lines_;        // heard since the current instruction began
-  std::vector<std::string> frameLines_;   // heard this frame
+  std::vector<std::string> lines_;       // heard since the current instruction began
+  std::vector<std::string> frameLines_;  // heard this frame
   std::map<std::string, int> screensSeen_;
   std::deque<Timed> input_;
   std::vector<std::weak_ptr<rt::DisplayObject>> pressed_;

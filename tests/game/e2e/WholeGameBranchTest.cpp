@@ -58,9 +58,10 @@ TEST_F(WholeGameBranch, ABalloonBattleLostIsFlownAgainThroughRetry) {
     if (child != g.PLAYER && child->getProperty("LNK").toString() != "BALLOON") child->setProperty("PLANES_DOWNED", 5);
   ASSERT_TRUE(stepUntil(world, "driver end")) << log_;
   // Won and photographed the campaign moves on, and one step back again for the lost battle.
-  EXPECT_TRUE(inOrder(log_, {"driver flight _BALLOON", "driver win _BALLOON", "screen photo",
-                             "driver step " + std::to_string(kBattleStep + 1), "driver step " + std::to_string(kBattleStep),
-                             "screen balloon pages", "driver press RETRY", "driver flight _BALLOON", "driver end 0"}));
+  EXPECT_TRUE(
+      inOrder(log_, {"driver flight _BALLOON", "driver win _BALLOON", "screen photo",
+                     "driver step " + std::to_string(kBattleStep + 1), "driver step " + std::to_string(kBattleStep),
+                     "screen balloon pages", "driver press RETRY", "driver flight _BALLOON", "driver end 0"}));
   EXPECT_EQ(log_.find("driver stored position", log_.find("driver press CONTINUE")), std::string::npos)
       << "the photo's save keeps the battle's own step";
   EXPECT_EQ(rt::SharedObject::getLocal("skyrend_save")->data()->at("CINEMATICS_CNT").toNumber(), kBattleStep);

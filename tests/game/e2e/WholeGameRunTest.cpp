@@ -77,9 +77,10 @@ class WholeGameRun : public ::testing::Test {
     std::string command = "SKYREND_DRIVER_PLAN=" + path(name + ".plan").string() +
                           (shots.empty() ? "" : " SKYREND_DRIVER_SHOTS=" + path(shots).string()) +
                           " LSAN_OPTIONS=suppressions=" SKYREND_LSAN_SUPPRESSIONS " " SKYREND_EXE
-                          " --headless --seed 7 --size 1024x600 --frames " + std::to_string(frames) + " --app-dir " +
-                          path("app").string() + " --storage " + path(storage).string() + " --log " +
-                          path(name + ".log").string() + " " + extra + " > " + path(name + ".out").string() + " 2>&1";
+                          " --headless --seed 7 --size 1024x600 --frames " +
+                          std::to_string(frames) + " --app-dir " + path("app").string() + " --storage " +
+                          path(storage).string() + " --log " + path(name + ".log").string() + " " + extra + " > " +
+                          path(name + ".out").string() + " 2>&1";
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readText(path(name + ".log"))};
   }
@@ -125,13 +126,13 @@ struct Look {
 
 const Look kLooks[] = {
     {"host splash: the panel", nullptr, "host-splash", {280, 330, 740, 410}, 0x16283f, 10, 0.9},
-    {"studio splash: PRESENTS, under the host's message", "name VRK_SPLASH_SCREEN", "splash-later", {470, 472, 555, 488}, 0x64593e, 20, 0.05},
+    {"splash: PRESENTS, dimmed", "name VRK_SPLASH_SCREEN", "splash-later", {470, 472, 555, 488}, 0x64593e, 20, 0.05},
     {"pre-render: the roundels", "text PRE-RENDERING", "pre-render", {475, 322, 495, 338}, 0xc8202e, 40, 0.15},
-    {"title: the logo's word, its fade nearly over", "name TITLE_LOGO", "title-later", {300, 330, 720, 390}, 0xbfbfbf, 20, 0.08},
+    {"title: the word, fade all but over", "name TITLE_LOGO", "title-later", {300, 330, 720, 390}, 0xbfbfbf, 20, 0.08},
     {"menu: NEW CAMPAIGN", "text NEW CAMPAIGN", "menu-later", {400, 205, 620, 232}, 0xffffff, 25, 0.05},
     {"credits: CLOSE", "name VRK_CREDITS_SCREEN", "credits-later", {395, 15, 630, 40}, 0x3d4628, 20, 0.5},
-    {"end credits: the first heading", "name VRK_CREDITS_SCREEN", "credits-2-later", {40, 553, 135, 570}, 0xffffff, 25, 0.1},
-    {"end credits: no CLOSE while they scroll", "name VRK_CREDITS_SCREEN", "credits-2-later", {395, 15, 630, 40}, 0x3d4628, 20, -0.05},
+    {"end credits: a heading", "name VRK_CREDITS_SCREEN", "credits-2-later", {40, 553, 135, 570}, 0xffffff, 25, 0.1},
+    {"end credits: no CLOSE", "name VRK_CREDITS_SCREEN", "credits-2-later", {395, 15, 630, 40}, 0x3d4628, 20, -0.05},
     {"date card: the month", "name DATE_CARD", "date-later", {405, 245, 620, 285}, 0xffffff, 25, 0.15},
     {"date card: the line", "text MAY 1940", "date-later", {305, 297, 720, 300}, 0xc9b27c, 20, 0.5},
     {"film: its picture", "text SKIP", "film-later", {230, 90, 800, 200}, 0x6d6a63, 25, 0.6},
@@ -140,7 +141,7 @@ const Look kLooks[] = {
     {"photo: the flash", "name PHOTO_FLASH", "photo", {0, 0, 1024, 600}, 0xffffff, 5, 0.95},
     {"statistics: the book's paper", "name FLIPBOOK", "statistics", {205, 300, 495, 575}, 0xe6dcbc, 25, 0.5},
     {"medal: the Dutch ribbon", "name MEDAL_SPARKLES", "medal-later", {128, 60, 160, 72}, 0xae1c28, 25, 0.5},
-    {"balloon pages: the winner's stamp", "name FLIPBOOK", "balloon-later", {705, 475, 790, 560}, 0xb5252d, 40, 0.05},
+    {"balloon pages: the stamp", "name FLIPBOOK", "balloon-later", {705, 475, 790, 560}, 0xb5252d, 40, 0.05},
 };
 
 // The part of the shot's name before "-later": the shot whose listing was written on the frame.
@@ -156,11 +157,13 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
                   "storage", "shots", "--screenshot 60:" + path("shots/host-splash.png").string());
   ASSERT_EQ(o.status, 0) << o.log.substr(o.log.size() > 4000 ? o.log.size() - 4000 : 0);
   const std::string& log = o.log;
-  EXPECT_TRUE(inOrder(log, {"[host] GameWrapper::onSplashComplete", "API log:screen splash", "API log:screen pre-render",
-                            "API log:screen title", "API log:screen menu", "API log:screen credits", "driver press CLOSE",
-                            "driver press NEW CAMPAIGN", "API log:screen date", "API log:screen credits", "driver press CLOSE",
-                            "driver press CONTINUE"}));
-  const std::string campaign = from(log, "driver press NEW CAMPAIGN"), afterwards = from(campaign, "driver press CLOSE");
+  EXPECT_TRUE(
+      inOrder(log, {"[host] GameWrapper::onSplashComplete", "API log:screen splash", "API log:screen pre-render",
+                    "API log:screen title", "API log:screen menu", "API log:screen credits", "driver press CLOSE",
+                    "driver press NEW CAMPAIGN", "API log:screen date", "API log:screen credits", "driver press CLOSE",
+                    "driver press CONTINUE"}));
+  const std::string campaign = from(log, "driver press NEW CAMPAIGN"),
+                    afterwards = from(campaign, "driver press CLOSE");
 
   for (const Look& look : kLooks) {
     SCOPED_TRACE(look.screen);
@@ -173,17 +176,21 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
     ASSERT_EQ(shot.width(), 1024);
     const Region& r = look.region;
     double share = shot.share(r.x0 / 1024.0, r.y0 / 600.0, r.x1 / 1024.0, r.y1 / 600.0, look.colour, look.tolerance);
-    if (look.share >= 0) EXPECT_GE(share, look.share);
-    else EXPECT_LE(share, -look.share);
+    if (look.share >= 0)
+      EXPECT_GE(share, look.share);
+    else
+      EXPECT_LE(share, -look.share);
   }
 
   EXPECT_EQ(after(campaign, "API log:screen date "),
-            (std::vector<std::string>{"MAY 1940 THE NETHERLANDS", "MAY 1940 THE ARDENNES, BELGIUM", "JUNE 1940 DUNKIRK, FRANCE",
-                                      "AUGUST 1940 ENGLISH CHANNEL", "SEPTEMBER 1940 ENGLISH COAST",
-                                      "JUNE 1944 NORMANDY, FRANCE, D-DAY", "JULY 1944 FRANCE", "OCTOBER 1944 ENGLAND",
-                                      "JANUARY 1945 THE ARDENNES, BELGIUM", "APRIL 1945 GERMANY", "MAY 1945 EUROPE"}));
-  EXPECT_EQ(after(campaign, "API log:screen film "),
-            (std::vector<std::string>{"netherlands", "dunkirk", "britain", "britain2", "normandy", "ardennes", "free"}));
+            (std::vector<std::string>{"MAY 1940 THE NETHERLANDS", "MAY 1940 THE ARDENNES, BELGIUM",
+                                      "JUNE 1940 DUNKIRK, FRANCE", "AUGUST 1940 ENGLISH CHANNEL",
+                                      "SEPTEMBER 1940 ENGLISH COAST", "JUNE 1944 NORMANDY, FRANCE, D-DAY",
+                                      "JULY 1944 FRANCE", "OCTOBER 1944 ENGLAND", "JANUARY 1945 THE ARDENNES, BELGIUM",
+                                      "APRIL 1945 GERMANY", "MAY 1945 EUROPE"}));
+  EXPECT_EQ(
+      after(campaign, "API log:screen film "),
+      (std::vector<std::string>{"netherlands", "dunkirk", "britain", "britain2", "normandy", "ardennes", "free"}));
   EXPECT_EQ(after(campaign, "API log:screen medal "), (std::vector<std::string>{"NL", "FR", "EN", "US"}));
   EXPECT_EQ(count(campaign, "API log:screen statistics"), 33);
   EXPECT_EQ(count(campaign, "API log:screen balloon pages"), 2);
@@ -204,7 +211,8 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
     if (auto at = line.find("driver step "); at != std::string::npos) step = std::stod(line.substr(at + 12));
     if (auto at = line.find("driver flight "); at != std::string::npos) {
       std::string rest = line.substr(at + 14);
-      flights.push_back({rest.substr(0, rest.find(' ')), step, rest.find(" balloons") != std::string::npos, false, {}, ""});
+      flights.push_back(
+          {rest.substr(0, rest.find(' ')), step, rest.find(" balloons") != std::string::npos, false, {}, ""});
     }
     if (flights.empty()) continue;
     if (line.find("API log:screen photo") != std::string::npos) flights.back().photo = true;
@@ -212,21 +220,26 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
       EXPECT_TRUE(flights.back().photo) << "stored without a photo after the flight at step " << flights.back().step;
       flights.back().stored.push_back(line.substr(at + 23));
     }
-    if (auto at = line.find("API log:screen medal "); at != std::string::npos) flights.back().medal = line.substr(at + 21);
+    if (auto at = line.find("API log:screen medal "); at != std::string::npos)
+      flights.back().medal = line.substr(at + 21);
   }
   ASSERT_EQ(flights.size(), 40u);
   std::vector<double> balloonSteps, noDesk;
   std::vector<std::pair<double, std::string>> medals;
   int missions = 0, photos = 0;
   for (const Flight& f : flights) {
-    if (f.balloons) balloonSteps.push_back(f.step);
-    else ++missions;
+    if (f.balloons)
+      balloonSteps.push_back(f.step);
+    else
+      ++missions;
     if (!f.photo) noDesk.push_back(f.step);
     photos += f.photo;
     if (!f.medal.empty()) medals.push_back({f.step, f.medal});
     // The position is stored at the photo, once, as the step after the flight.
-    if (f.photo) EXPECT_EQ(f.stored, (std::vector<std::string>{std::to_string(int(f.step) + 1)})) << "step " << f.step;
-    else EXPECT_TRUE(f.stored.empty()) << "step " << f.step;
+    if (f.photo)
+      EXPECT_EQ(f.stored, (std::vector<std::string>{std::to_string(int(f.step) + 1)})) << "step " << f.step;
+    else
+      EXPECT_TRUE(f.stored.empty()) << "step " << f.step;
   }
   EXPECT_EQ(missions, 38);
   EXPECT_EQ(photos, 35);
@@ -243,13 +256,14 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
 // there, and won, it moves the campaign on. The position stays put until then.
 TEST_F(WholeGameRun, AMissionLostIsFlownAgainFromItsBriefingDesk) {
   writeSave("storage", 11);
-  Outcome o = run("lost", plan({"press CONTINUE", "lose TRANSPORTERS_DESTROYED", "play briefing desk 26", "press FLY MISSION",
-                                "play screen photo", "frames 40"}),
+  Outcome o = run("lost",
+                  plan({"press CONTINUE", "lose TRANSPORTERS_DESTROYED", "play briefing desk 26", "press FLY MISSION",
+                        "play screen photo", "frames 40"}),
                   "storage");
   ASSERT_EQ(o.status, 0) << o.log;
   EXPECT_TRUE(inOrder(o.log, {"driver press CONTINUE", "API log:screen story 26", "driver flight 26", "driver lose 26",
-                              "API log:briefing desk 26", "driver press FLY MISSION", "driver flight 26", "driver win 26",
-                              "API log:screen photo", "driver step 12", "driver stored position 12"}));
+                              "API log:briefing desk 26", "driver press FLY MISSION", "driver flight 26",
+                              "driver win 26", "API log:screen photo", "driver step 12", "driver stored position 12"}));
   const std::string again = from(o.log, "driver lose 26");
   const std::string beforeWin = again.substr(0, again.find("driver win 26"));
   EXPECT_EQ(count(beforeWin, "driver storyteller"), 0) << "no story the second time";
@@ -260,8 +274,9 @@ TEST_F(WholeGameRun, AMissionLostIsFlownAgainFromItsBriefingDesk) {
 // A mission lost, its desk left through BACK and YES: after a restart CONTINUE gives it again.
 TEST_F(WholeGameRun, AMissionLostAndLeftIsGivenAgainAfterARestart) {
   writeSave("storage", 12);
-  Outcome first = run("left", plan({"press CONTINUE", "lose TRANSPORTERS_DESTROYED", "play briefing desk 27",
-                                    "frames 150", "tap BACK_BUTTON", "press YES", "wait screen title", "frames 30"}),
+  Outcome first = run("left",
+                      plan({"press CONTINUE", "lose TRANSPORTERS_DESTROYED", "play briefing desk 27", "frames 150",
+                            "tap BACK_BUTTON", "press YES", "wait screen title", "frames 30"}),
                       "storage");
   ASSERT_EQ(first.status, 0) << first.log;
   EXPECT_TRUE(inOrder(first.log, {"driver flight 27", "driver lose 27", "API log:briefing desk 27", "driver press YES",
@@ -277,8 +292,8 @@ TEST_F(WholeGameRun, ContinueAfterTheLastMissionGivesTheLastMission) {
   writeSave("storage", 57);
   Outcome o = run("continue", plan({"press CONTINUE", "wait driver flight"}), "storage");
   ASSERT_EQ(o.status, 0) << o.log;
-  EXPECT_TRUE(inOrder(o.log, {"stored position 57", "driver step 57", "driver press CONTINUE", "driver step 55",
-                              "driver flight 41"}));
+  EXPECT_TRUE(inOrder(
+      o.log, {"stored position 57", "driver step 57", "driver press CONTINUE", "driver step 55", "driver flight 41"}));
 }
 
 // Each kind of screen is resized once it is up, to 800 x 480 and back by turns, and still shows
@@ -286,12 +301,19 @@ TEST_F(WholeGameRun, ContinueAfterTheLastMissionGivesTheLastMission) {
 // pages, and from the last mission to the end credits.
 TEST_F(WholeGameRun, EveryKindOfScreenTakesAResize) {
   // Each kind of screen with what shows it is still there after the resize.
-  const std::map<std::string, std::string> kept = {
-      {"splash", "name VRK_SPLASH_SCREEN"}, {"pre-render", "text PRE-RENDERING"}, {"title", "name TITLE_LOGO"},
-      {"menu", "text NEW CAMPAIGN"},        {"credits", "name VRK_CREDITS_SCREEN"}, {"date", "name DATE_CARD"},
-      {"story", "name STORY_BEAM1"},        {"objective", "name MISSION_MESSAGE"},  {"photo", "name PHOTO"},
-      {"statistics", "name FLIPBOOK"},      {"film", "text SKIP"},                  {"medal", "name MEDAL_CASE"},
-      {"balloon", "name FLIPBOOK"}};
+  const std::map<std::string, std::string> kept = {{"splash", "name VRK_SPLASH_SCREEN"},
+                                                   {"pre-render", "text PRE-RENDERING"},
+                                                   {"title", "name TITLE_LOGO"},
+                                                   {"menu", "text NEW CAMPAIGN"},
+                                                   {"credits", "name VRK_CREDITS_SCREEN"},
+                                                   {"date", "name DATE_CARD"},
+                                                   {"story", "name STORY_BEAM1"},
+                                                   {"objective", "name MISSION_MESSAGE"},
+                                                   {"photo", "name PHOTO"},
+                                                   {"statistics", "name FLIPBOOK"},
+                                                   {"film", "text SKIP"},
+                                                   {"medal", "name MEDAL_CASE"},
+                                                   {"balloon", "name FLIPBOOK"}};
   struct Case {
     const char* name;
     int step;  // of the save, 0: none
@@ -299,11 +321,15 @@ TEST_F(WholeGameRun, EveryKindOfScreenTakesAResize) {
     std::vector<std::string> kinds;
   };
   const Case cases[] = {
-      {"start", 0, {"resizes 800x480", "tap TITLE_START", "press CREDITS", "press CLOSE", "press NEW CAMPAIGN",
-                    "play screen balloon", "frames 60"},
+      {"start",
+       0,
+       {"resizes 800x480", "tap TITLE_START", "press CREDITS", "press CLOSE", "press NEW CAMPAIGN",
+        "play screen balloon", "frames 60"},
        {"splash", "pre-render", "title", "menu", "credits", "date", "story", "objective", "photo", "statistics", "film",
         "medal", "balloon"}},
-      {"end", 55, {"resizes 800x480", "tap TITLE_START", "press CONTINUE", "play screen credits", "frames 60"},
+      {"end",
+       55,
+       {"resizes 800x480", "tap TITLE_START", "press CONTINUE", "play screen credits", "frames 60"},
        {"title", "menu", "photo", "statistics", "date", "film", "credits"}},
   };
   for (const Case& c : cases) {
@@ -314,7 +340,8 @@ TEST_F(WholeGameRun, EveryKindOfScreenTakesAResize) {
     ASSERT_EQ(o.status, 0) << o.log.substr(o.log.size() > 4000 ? o.log.size() - 4000 : 0);
     for (const std::string& kind : c.kinds) {
       SCOPED_TRACE(kind);
-      Shot before((path(shots) / (kind + ".png")).string()), after((path(shots) / ("resized-" + kind + ".png")).string());
+      Shot before((path(shots) / (kind + ".png")).string()),
+          after((path(shots) / ("resized-" + kind + ".png")).string());
       ASSERT_TRUE(before.loaded() && after.loaded());
       EXPECT_NE(before.width(), after.width()) << "resized";
       EXPECT_EQ(after.width() == 800 ? 480 : 600, after.height());
