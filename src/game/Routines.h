@@ -101,6 +101,14 @@ void SET_DRAG_AND_DROP(GameRoot& g, rt::DisplayObject& object);
 // Puts "CHANGE AIRCRAFT" on the briefing desk when the mission lets the player choose.
 void CHOOSE_BUTTON(GameRoot& g);
 
+// --- Drag and drop: what a press on a draggable asks of the level editor ---
+
+// The editor's press mode (EDITOR_Mode "MARK_AS_PLAYER" or "DELETE") acting on the aircraft
+// pressed, in place of a drag of it.
+void EDITOR_MODE_PRESS(GameRoot& g, rt::DisplayObject& aircraft);
+// Ends the editor's press mode and its hint.
+void EDITOR_RESET(GameRoot& g);
+
 // --- Briefing desk, photo, storyteller, mission message, editor (continued) ---
 
 // Tells STORY over the HUD; outside the editor REMOVE_STORYTELLER follows once it is told.

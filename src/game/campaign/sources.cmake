@@ -8,6 +8,8 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CampaignDriver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Credits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateCards.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DragAndDrop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DragMotion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DryRuns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Flipbook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistoryFilms.cpp

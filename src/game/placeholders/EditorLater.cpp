@@ -1,5 +1,6 @@
 // Stand-ins for the level editor, which the editor work builds: its slot grid leaves the menu as
-// it is, its controls add nothing yet, and a slide-out panel just moves out of sight.
+// it is, its controls add nothing yet, a slide-out panel just moves out of sight, and with no
+// press modes yet a press on an aircraft has no mode to act or end.
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
@@ -13,5 +14,9 @@ void TITLE_EDITOR(GameRoot& g) { GAME_LOG(g, "level editor not built yet"); }
 void EDITOR_CONTROLS(GameRoot&) {}
 
 void EDITOR_SLIDEOUT(GameRoot&, rt::DisplayObjectContainer& panel) { panel.setX(-panel.width()); }
+
+void EDITOR_MODE_PRESS(GameRoot&, rt::DisplayObject&) {}
+
+void EDITOR_RESET(GameRoot&) {}
 
 }  // namespace skyrend

@@ -1,6 +1,6 @@
-// Stand-ins for the unlock check, drag and drop and the hangar, which the hangar work builds:
-// the check records the new ids of the given rows, saves and never puts a screen up; the desk
-// stays where it is and offers no other aircraft.
+// Stand-ins for the unlock check and the hangar, which the hangar work builds: the check records
+// the new ids of the given rows, saves and never puts a screen up; the desk offers no other
+// aircraft.
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
@@ -23,8 +23,6 @@ bool CHECK_4_UNLOCKED(GameRoot& g, const rt::List& rows) {
   SAVE_GAME(g);
   return false;
 }
-
-void SET_DRAG_AND_DROP(GameRoot&, rt::DisplayObject&) {}
 
 void CHOOSE_BUTTON(GameRoot&) {}
 

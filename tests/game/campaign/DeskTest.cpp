@@ -1,5 +1,6 @@
 // The briefing desk on a game set up for real: built for a mission, flown from, left for the
 // title; the photo and statistics desk after a win, with its book, page turn and medals.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -167,6 +168,83 @@ TEST_F(Desk, FlyMissionFliesTheCampaignStepAndClearsThePanFlag) {
   EXPECT_TRUE(g.STAGE && g.PLAYER) << "mission 3 flies";
   EXPECT_EQ(g.CURRENT_LEVEL, "3");
   EXPECT_FALSE(g.LEVELMENU_DRAG_DROP);
+}
+
+TEST_F(Desk, OnASmallStageThePlayerPansTheDeskWithInertiaAndNeverSeesItsEdge) {
+  GameRoot& g = game();
+  const struct {
+    int width, height;
+  } stages[] = {{480, 320}, {700, 500}};
+  for (const auto& s : stages) {
+    SCOPED_TRACE(std::to_string(s.width) + " x " + std::to_string(s.height));
+    resize(s.width, s.height);
+    briefingDesk("3");
+    step(60);
+    auto desk = g.CONTAINER;
+    ASSERT_TRUE(g.LEVELMENU_DRAG_DROP);
+    const double left = s.width - 750, top = s.height - 570;
+    auto watch = [&](int frames) {
+      for (int i = 0; i < frames; ++i) {
+        step();
+        ASSERT_GE(desk->x(), left);
+        ASSERT_LE(desk->x(), 0);
+        ASSERT_GE(desk->y(), top);
+        ASSERT_LE(desk->y(), 0);
+      }
+    };
+    // Pressed on the book's left page or, to pull the desk down, on the desk 60 px below the
+    // stage's top, where nothing else takes the press; let go well below the FLY MISSION button,
+    // which fires on a release over it.
+    auto pan = [&](rt::Point by, int moves) {
+      const rt::Point at = desk->localToGlobal({300, by.y > 0 ? 60 - desk->y() : 300});
+      harness().pointerMove(at.x, at.y);
+      harness().pointerDown(at.x, at.y);
+      watch(1);
+      const rt::Point to{std::clamp(at.x + moves * by.x, 2.0, s.width - 3.0),
+                         std::clamp(at.y + moves * by.y, 2.0, s.height - 3.0)};
+      for (int i = 1; i <= moves; ++i) {
+        harness().pointerMove(at.x + (to.x - at.x) * i / moves, at.y + (to.y - at.y) * i / moves);
+        watch(1);
+      }
+      harness().pointerUp(to.x, to.y);
+      watch(30);
+    };
+    // Flung along one axis again and again: the glide stops dead against the limit.
+    auto flingToward = [&](rt::Point direction) {
+      for (int i = 0; i < 8; ++i) pan({150 * direction.x, 150 * direction.y}, 1);
+    };
+    pan({-4, -3}, 3);
+    EXPECT_EQ(desk->x(), -15) << "a slow drag follows on the grid";
+    EXPECT_EQ(desk->y(), -10);
+    flingToward({-1, 0});
+    flingToward({0, -1});
+    EXPECT_EQ(desk->x(), left) << "it stops at the desk's edge";
+    EXPECT_EQ(desk->y(), top);
+    if (s.width == 700) shot("briefing-panned-700x500");
+    flingToward({1, 0});
+    flingToward({0, 1});
+    EXPECT_EQ(desk->x(), 0);
+    EXPECT_EQ(desk->y(), 0);
+    EXPECT_EQ(g.CONTAINER, desk) << "the desk is still up: no button took a press or release";
+    EXPECT_FALSE(showing("GO BACK TO THE TITLESCREEN?"));
+  }
+}
+
+TEST_F(Desk, DoneAfterATestFlightGoesBackToTheEditorWithThePanFlagOff) {
+  GameRoot& g = game();
+  resize(700, 500);
+  winAndPhotograph("3");
+  g.RETURN_TO_EDITOR = true;
+  step(20 + 60 + 62 + 60);
+  EXPECT_TRUE(g.LEVELMENU_DRAG_DROP);
+  auto done = showing("DONE");
+  ASSERT_TRUE(done);
+  harness().press(*done);
+  step(kLeaveDesk);
+  EXPECT_TRUE(g.EDITOR_MODE) << "the editor is built";
+  EXPECT_FALSE(g.LEVELMENU_DRAG_DROP) << "so that presses in the editor end its modes";
+  g.EDITOR_MODE = false;
+  g.RETURN_TO_EDITOR = false;
 }
 
 TEST_F(Desk, BackAsksBeforeLeavingAndNoKeepsTheDesk) {
