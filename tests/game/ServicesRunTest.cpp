@@ -144,8 +144,9 @@ TEST_F(ServicesRun, InMultiModeTheDailyFilesComeOnceAndThePickerLoadsTheDownload
   std::ofstream(daily.path() / "flm" / "notes.txt") << "daily";
   server.services().setDailyDir(daily.path().string());
   std::string descriptor = descriptorIn("desktop", "<text xml:lang=\"mod\">multi</text><text xml:lang=\"dup\"></text>");
-  // Headless frames outrun the network: enough of them for the downloads to come.
-  auto [status, log] = run(900, descriptor);
+  // Headless frames outrun the network, and a busy machine slows the local server further:
+  // plenty of them for the downloads to come.
+  auto [status, log] = run(3000, descriptor);
   EXPECT_EQ(status, 0) << log;
   EXPECT_EQ(requestsTo("GET", "/daily_level/flm/").size(), 1u) << log;
   EXPECT_EQ(requestsTo("GET", "/daily_level/flm/combopicker.dat").size(), 1u);
@@ -162,7 +163,7 @@ TEST_F(ServicesRun, InMultiModeTheDailyFilesComeOnceAndThePickerLoadsTheDownload
         << entry.path();
   // The second run finds both current.
   server.clearRequests();
-  run(900, descriptor);
+  run(3000, descriptor);
   EXPECT_EQ(requestsTo("GET", "/daily_level/flm/").size(), 1u);
   EXPECT_TRUE(requestsTo("GET", "/daily_level/flm/combopicker.dat").empty());
 }

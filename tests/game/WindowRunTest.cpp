@@ -5,7 +5,7 @@
 // bar moving and its skip button starts the picker at once; the notification toggle over the
 // picker switches on each click and closes with its cross; the store build's start advert
 // waits for its Close button, which brings back the game and its title; the title's menu
-// answers the pointer and opens the credits.
+// answers the pointer and opens the credits, and its LEVEL EDITOR entry shows the slot grid.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +114,16 @@ class WindowRun : public ::testing::Test {
     std::string command = "DISPLAY=" + server_.display() + " timeout 10 xdotool search --sync --name '^" + title + "$' " + actions +
                           " > /dev/null 2>&1";
     return std::system(command.c_str()) == 0;
+  }
+
+  // Clicks at (x, y) of the stage until the log holds `line`: a click may come before the
+  // screen takes it on a loaded machine.
+  bool clickUntilLogged(HostProcess& host, int x, int y, const std::string& line) const {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+      if (host.waitForLog(line, 10)) return true;
+    }
+    return false;
   }
 
   // The desktop's test message shows over the title (its dark panel of 600 x 300 centred); its
@@ -379,20 +389,9 @@ TEST_F(WindowRun, AClickOnTheTitleFliesMissionOneAndPressingABottomCornerSteers)
   };
   auto flying = [&](const testsupport::XwdImage& shown) { return arrowShown(shown, arrows[0]) && arrowShown(shown, arrows[1]); };
   closeTestMessage(host);
-  // A click may come before the title takes it on a loaded machine: click again until its menu
-  // is up, then NEW CAMPAIGN.
-  bool menu = false;
-  for (int attempt = 0; attempt < 5 && !menu; ++attempt) {
-    xdotool("Skyrend", "mousemove --window %1 512 300 click 1");
-    menu = host.waitForLog("API log:screen menu", 10);
-  }
-  ASSERT_TRUE(menu) << host.log();
-  bool story = false;
-  for (int attempt = 0; attempt < 5 && !story; ++attempt) {
-    xdotool("Skyrend", "mousemove --window %1 512 216 click 1");
-    story = host.waitForLog("screen date", 10);
-  }
-  ASSERT_TRUE(story) << host.log();
+  // The menu, then NEW CAMPAIGN.
+  ASSERT_TRUE(clickUntilLogged(host, 512, 300, "API log:screen menu")) << host.log();
+  ASSERT_TRUE(clickUntilLogged(host, 512, 216, "screen date")) << host.log();
   // The tutorial's story hides the steering buttons: its SKIP, at the top, lets play run.
   bool playing = false;
   for (int attempt = 0; attempt < 10 && !playing; ++attempt) {
@@ -433,6 +432,28 @@ TEST_F(WindowRun, ThePickersHouseAdvertTakesAClickToTheStorePage) {
     opened = host.waitForLog("nookshop: showProductDetails 2940043417329", 3);
   }
   EXPECT_TRUE(opened) << host.log();
+}
+
+// LEVEL EDITOR, the menu's third entry, slides the slot grid in: 4 x 4 slots on the 1024 x 600
+// stage, the first with its empty face 20.8 px from the left and 32 px from the top.
+TEST_F(WindowRun, TheMenusLevelEditorEntryShowsTheSlotGrid) {
+  HostProcess host(server_.display(), dir_.path());
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
+  closeTestMessage(host);
+  ASSERT_TRUE(clickUntilLogged(host, 512, 300, "API log:screen menu")) << host.log();
+  const int editor = int(178.125 + 2 * 56.25 + 37.5);
+  ASSERT_TRUE(clickUntilLogged(host, 512, editor, "API log:screen slots 16")) << host.log();
+  auto emptyFace = [](std::uint32_t rgb) {
+    const int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+    return std::abs(r - 0x2A) < 12 && std::abs(g - 0x34) < 12 && std::abs(b - 0x40) < 12;
+  };
+  std::uint32_t seen = 0;
+  for (int i = 0; i < 50 && !emptyFace(seen); ++i, ::usleep(100 * 1000)) {
+    auto dump = server_.output("xwd -silent -name Skyrend");
+    auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
+    if (shown && shown->width >= 1024 && shown->height >= 600) seen = shown->at(45, 45);
+  }
+  EXPECT_TRUE(emptyFace(seen)) << "no empty slot in the top left corner: " << std::hex << seen;
 }
 
 }  // namespace

@@ -44,16 +44,6 @@ std::shared_ptr<rt::Sprite> roundButton(const std::shared_ptr<rt::BitmapData>& p
   return button;
 }
 
-// Fades the title to black, closes it and runs `next` on a fresh CONTAINER.
-void leaveTitle(GameRoot& g, std::function<void()> next) {
-  CINEMATICS_BLACK_FADE(g, "IN", g.CONTAINER2.get(), [game = &g, next] {
-    CLOSE_TITLE(*game);
-    game->CONTAINER = std::make_shared<rt::Sprite>();
-    game->addChild(game->CONTAINER);
-    next();
-  });
-}
-
 void startNewCampaign(GameRoot& g) {
   MUZIEK_FADEOUT(g, g.TITLE_MUSIC, 500, "TITLE_MUSIC");
   leaveTitle(g, [game = &g] {
@@ -71,6 +61,24 @@ void askToExit(GameRoot& g) {
 }
 
 }  // namespace
+
+std::shared_ptr<rt::Sprite> titleBackButton(GameRoot& g, double x, double y) {
+  auto back = roundButton(g.BACK_BUTTON_BMP, x, y);
+  back->setName("TITLE_BACK_BUTTON");
+  OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::MOUSE_DOWN, rt::Handler(&backPressed, &g));
+  OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::ROLL_OVER, rt::Handler(&backOver, &g));
+  OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::ROLL_OUT, rt::Handler(&backOut, &g));
+  return back;
+}
+
+void leaveTitle(GameRoot& g, std::function<void()> next) {
+  CINEMATICS_BLACK_FADE(g, "IN", g.CONTAINER2.get(), [game = &g, next] {
+    CLOSE_TITLE(*game);
+    game->CONTAINER = std::make_shared<rt::Sprite>();
+    game->addChild(game->CONTAINER);
+    next();
+  });
+}
 
 void TITLE_MENU(GameRoot& g, rt::Event&) {
   if (!g.CONTAINER || !g.CONTAINER2 || g.CONTAINER2->getChildByName(kMenuName)) return;
@@ -115,12 +123,7 @@ void TITLE_MENU(GameRoot& g, rt::Event&) {
     y += 0.75 * b;
   }
 
-  auto back = roundButton(g.BACK_BUTTON_BMP, 10, 10);
-  back->setName("TITLE_BACK_BUTTON");
-  OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::MOUSE_DOWN, rt::Handler(&backPressed, &g));
-  OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::ROLL_OVER, rt::Handler(&backOver, &g));
-  OBJECTMAN_ADDLISTENER(*back, rt::MouseEvent::ROLL_OUT, rt::Handler(&backOut, &g));
-  panel->addChild(back);
+  panel->addChild(titleBackButton(g, 10, 10));
   auto mute = roundButton(g.MUTE_BUTTON_BMP, 10, 10);
   mute->setX(20 + mute->width());
   mute->setName("TITLE_MUTE_BUTTON");

@@ -19,6 +19,8 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/PageDrawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PhotoDesk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordPlayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SlotButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SlotGrid.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryBeams.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoryText.cpp

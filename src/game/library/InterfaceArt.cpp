@@ -1,6 +1,7 @@
 // Interface drawings: buttons, dialogs, the pause panel, the power-up shop, the title menu's
 // pieces, the editor's menu pieces and headings, and the hangar's cards and labels.
 #include <algorithm>
+#include <numbers>
 #include <string>
 
 #include "game/library/Insignia.h"
@@ -159,6 +160,10 @@ Clip editorSlot() {
   auto clip = newClip();
   auto bg = addClip(*clip, "BG");
   fillRect(bg->graphics(), 0, 0, 230, 110, 0x2A3440);
+  // A soft dark band across the middle keeps the white label readable over bright scenery.
+  auto shadow = addShape(*clip);
+  fillGradientRect(shadow->graphics(), rt::GradientType::Linear, {0x000000, 0x000000, 0x000000, 0x000000},
+                   {0.0, 0.55, 0.55, 0.0}, {40, 90, 165, 215}, 230, 110, std::numbers::pi / 2);
   auto frame = addShape(*clip);
   strokeRoundRect(frame->graphics(), 1, 1, 228, 108, 8, 3, 0xC9B27C);
   return clip;

@@ -1,15 +1,12 @@
-// Stand-ins for the level editor, which the editor work builds: its slot grid leaves the menu as
-// it is, its controls add nothing yet, a slide-out panel just moves out of sight, and with no
-// press modes yet a press on an aircraft has no mode to act or end.
+// Stand-ins for the level editor, which the editor work builds: its controls add nothing yet,
+// a slide-out panel just moves out of sight, and with no press modes yet a press on an aircraft
+// has no mode to act or end.
 #include "game/Routines.h"
 
 #include "game/GameRoot.h"
-#include "game/boot/HostLink.h"
 #include "rt/display/DisplayObjectContainer.h"
 
 namespace skyrend {
-
-void TITLE_EDITOR(GameRoot& g) { GAME_LOG(g, "level editor not built yet"); }
 
 void EDITOR_CONTROLS(GameRoot&) {}
 

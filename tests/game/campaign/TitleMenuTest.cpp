@@ -288,7 +288,8 @@ TEST_F(TitleMenu, CreditsMoreGamesAndTheEditorOpenOverTheMenu) {
 
   choose("LEVEL EDITOR");
   EXPECT_TRUE(panel());
-  EXPECT_EQ(screens(), (std::vector<std::string>{"screen title", "screen menu", "screen credits"}));
+  EXPECT_TRUE(g->CONTAINER2->getChildByName("TITLE_EDITOR"));
+  EXPECT_EQ(screens(), (std::vector<std::string>{"screen title", "screen menu", "screen credits", "screen slots 16"}));
 }
 
 // The back button slides its panel out to the left and removes it; it answers one press only.
