@@ -150,6 +150,23 @@ std::string framed(const std::string& shot) {
   return at == std::string::npos ? shot : shot.substr(0, at);
 }
 
+void expectLook(const fs::path& shots, const Look& look) {
+  SCOPED_TRACE(look.screen);
+  if (look.listed) {
+    std::string listing = readText(shots / (framed(look.shot) + ".txt"));
+    EXPECT_NE(listing.find(std::string(look.listed)), std::string::npos) << listing;
+  }
+  Shot shot((shots / (std::string(look.shot) + ".png")).string());
+  ASSERT_TRUE(shot.loaded()) << look.shot;
+  ASSERT_EQ(shot.width(), 1024);
+  const Region& r = look.region;
+  double share = shot.share(r.x0 / 1024.0, r.y0 / 600.0, r.x1 / 1024.0, r.y1 / 600.0, look.colour, look.tolerance);
+  if (look.share >= 0)
+    EXPECT_GE(share, look.share);
+  else
+    EXPECT_LE(share, -look.share);
+}
+
 TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
   Outcome o = run("campaign",
                   plan({"press CREDITS", "press CLOSE", "press NEW CAMPAIGN", "play screen credits", "press CLOSE",
@@ -165,22 +182,7 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
   const std::string campaign = from(log, "driver press NEW CAMPAIGN"),
                     afterwards = from(campaign, "driver press CLOSE");
 
-  for (const Look& look : kLooks) {
-    SCOPED_TRACE(look.screen);
-    if (look.listed) {
-      std::string listing = readText(path("shots") / (framed(look.shot) + ".txt"));
-      EXPECT_NE(listing.find(std::string(look.listed)), std::string::npos) << listing;
-    }
-    Shot shot((path("shots") / (std::string(look.shot) + ".png")).string());
-    ASSERT_TRUE(shot.loaded()) << look.shot;
-    ASSERT_EQ(shot.width(), 1024);
-    const Region& r = look.region;
-    double share = shot.share(r.x0 / 1024.0, r.y0 / 600.0, r.x1 / 1024.0, r.y1 / 600.0, look.colour, look.tolerance);
-    if (look.share >= 0)
-      EXPECT_GE(share, look.share);
-    else
-      EXPECT_LE(share, -look.share);
-  }
+  for (const Look& look : kLooks) expectLook(path("shots"), look);
 
   EXPECT_EQ(after(campaign, "API log:screen date "),
             (std::vector<std::string>{"MAY 1940 THE NETHERLANDS", "MAY 1940 THE ARDENNES, BELGIUM",
@@ -348,6 +350,18 @@ TEST_F(WholeGameRun, EveryKindOfScreenTakesAResize) {
       EXPECT_NE(readText(path(shots) / ("resized-" + kind + ".txt")).find(kept.at(kind)), std::string::npos);
     }
   }
+}
+
+// The level editor from the title: the slot grid of a fresh game, every slot empty.
+TEST_F(WholeGameRun, TheLevelEditorsSlotGrid) {
+  Outcome o = run("slots", plan({"press LEVEL EDITOR", "wait screen slots", "frames 60"}), "storage", "shots");
+  ASSERT_EQ(o.status, 0) << o.log;
+  EXPECT_TRUE(inOrder(o.log, {"driver press LEVEL EDITOR", "API log:screen slots 16"}));
+  const Look looks[] = {
+      {"slot grid: the first slot's frame", "name TITLE_EDITOR", "slots-later", {18, 35, 22, 140}, 0xc9b27c, 20, 0.6},
+      {"slot grid: an empty slot", "name TITLE_EDITOR", "slots-later", {40, 50, 230, 70}, 0x1e252e, 20, 0.8},
+  };
+  for (const Look& look : looks) expectLook(path("shots"), look);
 }
 
 }  // namespace
