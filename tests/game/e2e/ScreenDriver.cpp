@@ -79,6 +79,7 @@ std::shared_ptr<rt::DisplayObject> findOnStage(
     const std::function<std::shared_ptr<rt::DisplayObject>(const std::shared_ptr<rt::DisplayObject>&)>& match) {
   std::shared_ptr<rt::DisplayObject> found;
   walk(stage.self(), [&](const std::shared_ptr<rt::DisplayObject>& o) {
+    if (found) return;
     if (auto target = match(o); target && shownOnStage(*o)) found = target;
   });
   return found;
@@ -92,8 +93,9 @@ std::shared_ptr<rt::DisplayObject> findCaption(rt::Stage& stage, const std::stri
 }
 
 std::shared_ptr<rt::DisplayObject> findNamed(rt::Stage& stage, const std::string& name) {
-  return findOnStage(stage,
-                     [&](const std::shared_ptr<rt::DisplayObject>& o) { return o->name() == name ? o : nullptr; });
+  return findOnStage(stage, [&](const std::shared_ptr<rt::DisplayObject>& o) {
+    return o->name() == name || o->className() == name ? o : nullptr;
+  });
 }
 
 // The names and texts on the stage, one a line, faded ones included.

@@ -6,8 +6,8 @@
 // with the failure screen when the plan says so). It never sets a game field.
 //
 // It follows a plan, one instruction a line:
-//   press CAPTION     press the button with that caption
-//   tap NAME          press the object of that name
+//   press CAPTION     press the button with that caption (the first in display order)
+//   tap NAME          press the object of that name or class (the first in display order)
 //   play TEXT         play the campaign as it comes until a log line holds TEXT
 //   wait TEXT         wait until a log line holds TEXT
 //   lose REASON       the next flight in play is lost for that reason
