@@ -3,8 +3,8 @@
 #include "mvgamewrapper/ALSettings.h"
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/adservices/InterstitialAdapters.h"
+#include "mvgamewrapper/adservices/MediaBrixAd.h"
 #include "mvgamewrapper/adservices/RewardedAdapters.h"
-#include "placeholders/advertising/AdNetworks.h"
 
 namespace morvane::mvgamewrapper {
 

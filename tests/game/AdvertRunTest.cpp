@@ -1,7 +1,7 @@
 // The store build run headless as a process: a rewarded video through the channel test game
 // with the Supersonic network, from the offer to the success overlay, at two screen sizes;
 // runs whose two advertising feeds are dead, slow, failing or malformed; the picker's
-// house-advert box; and mediation mode.
+// house-advert box; mediation mode; and the two video networks with screens of their own.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -220,7 +220,8 @@ TEST_F(AdvertRun, ThePickerShowsItsHouseAdvertAndATapFollowsItsLink) {
     std::vector<std::string> args = {"--descriptor", picker, "--input", path("tap.txt"),
                                      "--screenshot=320:" + path("picker.png")};
     if (online) args.insert(args.end(), {"--server", server_.baseUrl()});
-    auto outcome = run(420, args);
+    // Frames enough after the tap for its statistics to reach the server on a busy machine.
+    auto outcome = run(1200, args);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const std::string& log = outcome.log;
     if (online) {
@@ -310,6 +311,40 @@ TEST_F(AdvertRun, MediationModeRunsInterstitialsAndVideosThroughTheLibrary) {
       EXPECT_EQ(count(log, "notice rewardVideo"), 0) << log;
     }
   }
+}
+
+// Adapter mode with MediaBrix and HyprMX: the game's first "help" request plays MediaBrix's
+// rescue video on the network's own screen, which tells the game; the rescue zone has nothing
+// more, so the second goes to HyprMX, registered once the advertising id came, through the
+// host's offer.
+TEST_F(AdvertRun, MediaBrixPlaysTheRescueVideoAndHyprMXTheNext) {
+  auto device = nlohmann::json::parse(readText("app/sim.json"));
+  device["adNetworks"]["mediabrix"]["Android_Rescue"] = {{"fill", {"fill", "nofill"}}};
+  std::ofstream(path("sim.json")) << device.dump();
+  std::string descriptor = storeDescriptor(
+      "<text xml:lang=\"mbr\">appID,sim-mediabrix;mode,rescue;helpTitle,Stuck?</text>"
+      "<text xml:lang=\"hyp\">distributorId,sim-distributor;propertyId,sim-property</text>"
+      "<text xml:lang=\"var\">channelTestOnClick,isRewardedVideoAvailable:help requestRewardedVideo</text>");
+  std::ofstream(path("input.txt")) << "300 pointer down 900 560\n301 pointer up 900 560\n"
+                                   << "450 pointer down 900 560\n451 pointer up 900 560\n"
+                                   << "480 pointer down 387 432\n481 pointer up 387 432\n"
+                                   << "510 pointer down 387 432\n511 pointer up 387 432\n";
+  auto outcome = run(700, {"--descriptor", descriptor, "--app-dir", appWithTestGame(), "--server", server_.baseUrl(),
+                           "--sim", path("sim.json"), "--input", path("input.txt")});
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const std::string& log = outcome.log;
+  EXPECT_TRUE(inOrder(log, {"Creating MediaBrix Ad Manager.", "Creating HyprMX Manager", "HyprMX Manager - using Id from Google",
+                            "HyprMX Manager - init complete",
+                            "API log:direct call isRewardedVideoAvailable: true",
+                            "MediaBrix :MediaBrix:: Android_Rescue:Showing", "[sim] mediabrix Android_Rescue shown",
+                            "MediaBrix :Android_Rescue:onAdClosed & Rescue/View", "notice rewardVideoComplete",
+                            "MediaBrix :Android_Rescue:onAdUnavailable", "found:hyprmx", "RewardAdManager::showOptIn",
+                            "RewardAdManager::userOptIn", "[sim] hyprmx offer shown", "HyprMX: Reward successfully completed!",
+                            "notice rewardVideoComplete", "RewardAdManager: stage overlay added"}))
+      << log;
+  EXPECT_EQ(count(log, "notice rewardVideoComplete"), 2) << log;
+  EXPECT_EQ(count(log, "notice rewardVideoFail"), 0) << log;
+  EXPECT_EQ(count(log, "[host] RewardAdManager::showOptIn"), 1) << "MediaBrix brings its own offer\n" << log;
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
       {"with advert keys",
        "<text xml:lang=\"mco\"></text><text xml:lang=\"vun\">v</text><text xml:lang=\"hua\"></text>"
        "<text xml:lang=\"mbr\"></text><text xml:lang=\"adm\">a</text><text xml:lang=\"pmp\"></text>",
-       {"immediateStartup()", "Desktop Context", "Created Ad Provider:admob", "Ad network stand-in: mediabrix",
+       {"immediateStartup()", "Desktop Context", "Created Ad Provider:admob", "Creating MediaBrix Ad Manager.",
         "Created Ad Provider:huale", "Created Ad Provider:vungle", "Created Ad Provider:mobilecore", "delayedStartup", "Fully Initialized.", "begin loading 'game'"}},
       // Without `dbg` the host log, the console log with its level and the game's commands still
       // reach the log; only the fixed start-up lines go to the device log.
@@ -151,7 +151,7 @@ TEST_F(HeadlessRun, StartUpRunsInItsOrderAndTheAdvertAdaptersInTheirs) {
     std::string log = run(200, "--descriptor " + descriptor);
     EXPECT_TRUE(inOrder(log, c.lines));
     if (c.settings.empty()) {
-      EXPECT_EQ(count(log, "Ad network stand-in: ") + count(log, "Created Ad Provider:"), 0) << log;
+      EXPECT_EQ(count(log, "Creating MediaBrix Ad Manager.") + count(log, "Created Ad Provider:"), 0) << log;
     }
   }
 }

@@ -1,7 +1,8 @@
-// The stand-ins of src/game/placeholders and src/placeholders are replaced one by one; that
-// stays a local change only while nothing reaches into them: the game's foundation reaches the
-// routines above it through src/game/Routines.h, and the host holds the advertising and game
-// services by the interfaces of src/mvgamewrapper/adservices and gameservices.
+// The stand-ins of src/game/placeholders are replaced one by one; that stays a local change
+// only while nothing reaches into them: the game's foundation reaches the routines above it
+// through src/game/Routines.h. The host holds the advertising and game services by the
+// interfaces of src/mvgamewrapper/adservices and gameservices, so any part behind them can be
+// swapped alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>

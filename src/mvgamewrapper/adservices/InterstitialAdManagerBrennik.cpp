@@ -1,19 +1,11 @@
 #include "mvgamewrapper/adservices/InterstitialAdManagerBrennik.h"
 
 #include "airconnector/Brennik.h"
-#include "mvgamewrapper/AppController.h"
 #include "mvgamewrapper/HostLog.h"
-#include "mvgamewrapper/MVGameWrapper.h"
 
 namespace morvane::advertising {
 
 using mvgamewrapper::textDebug;
-
-NoticeSink hostNotices() {
-  return [](const std::string& notice) {
-    if (auto& controller = mvgamewrapper::MVGameWrapper::appController) controller->notifyGame(notice);
-  };
-}
 
 InterstitialAdManagerBrennik::InterstitialAdManagerBrennik(NoticeSink notifyGame)
     : brennik_((textDebug("InterstitialAdManagerBrennik:: constructor"), airconnector::Brennik::getInstance())),

@@ -2,9 +2,9 @@
 // The interstitial manager of mediation mode: every request goes straight to the maker's
 // mediation library, which picks the network; its outcome reaches the game as a notice.
 // Registrations, game states and backup calls are ignored.
-#include <functional>
 #include <string>
 
+#include "mvgamewrapper/adservices/GameNotices.h"
 #include "mvgamewrapper/adservices/IInterstitialAdManager.h"
 
 namespace airconnector {
@@ -12,8 +12,6 @@ class Brennik;
 }
 
 namespace morvane::advertising {
-
-using NoticeSink = std::function<void(const std::string& notice)>;
 
 class InterstitialAdManagerBrennik : public IInterstitialAdManager {
  public:
@@ -34,8 +32,5 @@ class InterstitialAdManagerBrennik : public IInterstitialAdManager {
   airconnector::Brennik& brennik_;
   NoticeSink notifyGame_;
 };
-
-// The game wrapper's notices, as both mediation managers send them.
-NoticeSink hostNotices();
 
 }  // namespace morvane::advertising

@@ -21,11 +21,6 @@ using mvgamewrapper::tracking::TrackingManager;
 
 std::string yesNo(bool b) { return b ? "true" : "false"; }
 
-void trackAndLog(const std::string& name) {
-  TrackingManager::trackCustomEvent(name);
-  textDebug(name);
-}
-
 // "a|b|c" into its fields.
 std::vector<std::string> fields(const std::string& text) {
   std::vector<std::string> out;

@@ -2,6 +2,7 @@
 
 #include "mvgamewrapper/HostLog.h"
 #include "mvgamewrapper/adservices/AdManagerSlots.h"
+#include "mvgamewrapper/tracking/TrackingManager.h"
 #include "rt/value/Error.h"
 
 namespace morvane::advertising {
@@ -29,5 +30,10 @@ void SdkAdapter::listen() {
 }
 
 void logCreated(const AdNetworkBase& adapter) { mvgamewrapper::textDebug("Created Ad Provider:" + adapter.networkName); }
+
+void trackAndLog(const std::string& name) {
+  mvgamewrapper::tracking::TrackingManager::trackCustomEvent(name);
+  mvgamewrapper::textDebug(name);
+}
 
 }  // namespace morvane::advertising

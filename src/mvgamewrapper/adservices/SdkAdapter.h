@@ -34,6 +34,8 @@ class SdkAdapter : public AdNetworkBase {
 };
 
 void logCreated(const AdNetworkBase& adapter);
+// The name to the tracking services and to the host log.
+void trackAndLog(const std::string& name);
 
 // Makes the adapter (which names itself), logs it and starts it; registration is the factory's.
 template <class Adapter, class... Args>

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "rt/event/InvokeEvent.h"
 #include "rt/log/Log.h"
 #include "rt/time/Clock.h"
 #include "rt/value/Error.h"
@@ -36,6 +37,11 @@ void NativeApplication::setActive(bool active) {
   active_ = active;
   Event event(active ? Event::ACTIVATE : Event::DEACTIVATE);
   broadcast(event);
+}
+
+void NativeApplication::invoke(Args arguments) {
+  InvokeEvent event(InvokeEvent::INVOKE, false, false, std::move(arguments));
+  dispatchEvent(event);
 }
 
 double currentDateMs() {

@@ -1,10 +1,12 @@
 #pragma once
 // The application object: window focus as "activate"/"deactivate" (broadcast to it and to every
 // display object listening, module roots included), key events after the stage, the request
-// to exit, and the system idle mode ("normal" or "keepAwake", recorded only).
+// to exit, the system idle mode ("normal" or "keepAwake", recorded only), and invocations
+// (InvokeEvent), by which some native libraries report to the program.
 #include <string>
 
 #include "rt/event/EventDispatcher.h"
+#include "rt/value/Value.h"
 
 namespace rt {
 
@@ -28,6 +30,9 @@ class NativeApplication : public EventDispatcher {
   void setSystemIdleMode(const std::string& mode);
 
   static bool supportsOrientationChange() { return false; }
+
+  // Dispatches an InvokeEvent with these arguments on the application (program thread).
+  void invoke(Args arguments);
 
   bool active() const { return active_; }
   // The window gained or lost the focus: broadcasts "activate" or "deactivate" on a change.

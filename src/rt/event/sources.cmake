@@ -7,4 +7,5 @@ target_sources(skyrt PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KeyboardEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TimerEvent.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InvokeEvent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AccelerometerEvent.cpp)

@@ -10,11 +10,12 @@ namespace rt::adsdk {
 inline constexpr const char* kPrefix = "skyrend.adsdk.";
 inline constexpr const char* kContextType = "default";
 
-// "huale" is the channel SDK of the Huale store, "mopub" the post-session SDK.
-inline constexpr std::array<const char*, 19> kNetworks = {
+// "huale" is the channel SDK of the Huale store, "mopub" the post-session SDK. HyprMX is reached
+// through the maker's own extension "com.pellix.HyprMX" instead.
+inline constexpr std::array<const char*, 18> kNetworks = {
     "admob",  "adcolony", "supersonic", "appsponsor", "appnext", "loopme",   "huale",
     "xplode", "adbudiz",  "fusebox",    "gamehouse",  "vungle",  "applovin", "chartboost",
-    "heyzap", "mobilecore", "mopub",    "mediabrix",  "hyprmx"};
+    "heyzap", "mobilecore", "mopub",    "mediabrix"};
 
 // The device's advertising identifier. Call "request"(); the answer comes as the status
 // kAdvertisingIdAnswer with the id as level, "limited" when the player limited ad tracking,

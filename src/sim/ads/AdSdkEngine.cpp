@@ -108,6 +108,12 @@ void AdSdkEngine::load(const std::string& unit) {
   }
 }
 
+void AdSdkEngine::reload(const std::string& unit) {
+  auto& u = units_[unit];
+  if (u.state == UnitState::Ready) u.state = UnitState::Idle;
+  load(unit);
+}
+
 void AdSdkEngine::loaded(const std::string& unit, const std::string& failure) {
   auto& u = units_[unit];
   if (u.state != UnitState::Loading) return;

@@ -46,6 +46,8 @@ class AdSdkEngine : public std::enable_shared_from_this<AdSdkEngine> {
   void start();
   void cacheUnits(std::vector<std::string> units) { cached_ = std::move(units); }
   void load(const std::string& unit);
+  // Drops what a ready unit holds and loads it anew, as SDKs asked to prepare again do.
+  void reload(const std::string& unit);
   bool ready(const std::string& unit) const { return state(unit) == UnitState::Ready; }
   UnitState state(const std::string& unit) const;
   // Shows a ready unit; false (and nothing happens) when it is not ready.

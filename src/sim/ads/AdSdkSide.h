@@ -37,7 +37,10 @@ class AdSdkSide : public rt::NativeSide {
 
 // Each network's table, by network name (every name of rt::adsdk::kNetworks has one).
 const NetworkTable& networkTable(const std::string& network);
-// The maker's mediation library (profile "mediation"), whose kinds and filters are units.
+// The maker's own extensions, which have no context types: the mediation library (profile
+// "mediation"), whose kinds and filters are units, and the HyprMX wrapper's native side
+// (profile "hyprmx").
 NetworkTable mediationTable();
+NetworkTable hyprmxTable();
 
 }  // namespace sim::ads

@@ -15,11 +15,19 @@ std::vector<SideSpec> adSdks(const DeviceProfile& profile) {
                        return std::make_unique<ads::AdSdkSide>(name, p, ads::networkTable(name));
                      }});
   }
-  if (const auto& mediation = profile.ads.network("mediation"); mediation.present)
-    sides.push_back({"com.pellix.airconnector", "", [mediation] {
-                       return std::make_unique<ads::AdSdkSide>("mediation", mediation, ads::mediationTable(),
-                                                               "com.pellix.airconnector");
+  struct MakerExtension {
+    const char* network;
+    const char* extensionId;
+    ads::NetworkTable (*table)();
+  };
+  for (const auto& maker : {MakerExtension{"mediation", "com.pellix.airconnector", ads::mediationTable},
+                            MakerExtension{"hyprmx", "com.pellix.HyprMX", ads::hyprmxTable}}) {
+    const auto& p = profile.ads.network(maker.network);
+    if (!p.present) continue;
+    sides.push_back({maker.extensionId, "", [maker, p] {
+                       return std::make_unique<ads::AdSdkSide>(maker.network, p, maker.table(), maker.extensionId);
                      }});
+  }
   sides.push_back({rt::adsdk::kAdvertisingId, rt::adsdk::kContextType, [id = profile.advertisingId] {
                      auto side = std::make_unique<ScriptedSide>(rt::adsdk::kAdvertisingId);
                      auto* raw = side.get();

@@ -329,6 +329,43 @@ NetworkTable supersonic() {
           {}};
 }
 
+// The two MediaBrix zones are units, named in every report; each load asks anew. A failed
+// show closes unrewarded.
+NetworkTable mediabrix() {
+  return {{{"start", starts()},
+           {"load", [](AdSdkEngine& e, const Args& args) {
+              e.reload(arg(args, 0));
+              return Value();
+            }},
+           {"show", [](AdSdkEngine& e, const Args& args) { return Value(e.show(arg(args, 0), arg(args, 0))); }},
+           {"pause", nothing()},
+           {"resume", nothing()}},
+          [](H h, const std::string& unit, const std::string&, const UnitProfile&) -> std::vector<Report> {
+            switch (h) {
+              case H::Initialised: return {{"onStarted", ""}};
+              case H::Loaded: return {{"onAdReady", unit}};
+              case H::LoadFailed: return {{"onAdUnavailable", unit}};
+              case H::Rewarded: return {{"onAdRewardConfirmation", unit}};
+              case H::Closed:
+              case H::ShowFailed: return {{"onAdClosed", unit}};
+              default: return {};
+            }
+          },
+          {}};
+}
+
+// HyprMX's one offer is the unit "offer", loaded anew at each preparation. Its state comes as
+// status reports; the end of an offer as an invocation of the application named by the
+// outcome.
+void invokeApplication(const std::string& name) { rt::NativeApplication::nativeApplication().invoke({name}); }
+
+std::string invocationOf(const std::string& outcome) {
+  if (outcome == "completed") return "onOfferCompleted";
+  if (outcome == "closedEarly") return "onOfferCancelled";
+  if (outcome == "declined") return "onUserOptedOut";
+  return "onNoContentAvailable";
+}
+
 // The SDKs that only need units by name: load, ask, show; generic codes.
 NetworkTable generic() {
   return {{{"isSupported", answersSupported()},
@@ -357,9 +394,31 @@ const NetworkTable& networkTable(const std::string& network) {
       {"adbudiz", adbudiz()},       {"fusebox", fusebox()},       {"gamehouse", gamehouse()},
       {"chartboost", chartboost()}, {"heyzap", heyzap()},         {"mobilecore", mobilecore()},
       {"vungle", vungle()},         {"applovin", applovin()},     {"adcolony", adcolony()},
-      {"supersonic", supersonic()}, {"mopub", generic()},         {"mediabrix", generic()},
-      {"hyprmx", generic()}};
+      {"supersonic", supersonic()}, {"mopub", generic()},         {"mediabrix", mediabrix()}};
   return tables.at(network);
+}
+
+NetworkTable hyprmxTable() {
+  return {{{"initFunctionKey", starts()},
+           {"overrideFunctionKey", nothing()},
+           {"prepareFunctionKey", [](AdSdkEngine& e, const Args&) {
+              e.reload("offer");
+              return Value();
+            }},
+           {"showFunctionKey", [](AdSdkEngine& e, const Args&) {
+              if (!e.show("offer", "")) invokeApplication("onNoContentAvailable");
+              return Value();
+            }}},
+          [](H h, const std::string&, const std::string& detail, const UnitProfile&) -> std::vector<Report> {
+            switch (h) {
+              case H::Loaded: return {{"offersAvailable", ""}};
+              case H::LoadFailed: return {{detail == "nofill" ? "noOffersAvailable" : "error", detail}};
+              case H::Closed:
+              case H::ShowFailed: invokeApplication(invocationOf(detail)); return {};
+              default: return {};
+            }
+          },
+          {}};
 }
 
 }  // namespace sim::ads

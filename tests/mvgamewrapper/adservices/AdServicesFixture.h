@@ -88,9 +88,12 @@ class AdServicesFixture : public rt::test::StorageFixture {
   }
   // The journal's calls of one SDK by name, in order.
   static std::vector<rt::Args> callsOf(const std::string& network, const std::string& name) {
+    return extensionCalls("skyrend.adsdk." + network, name);
+  }
+  static std::vector<rt::Args> extensionCalls(const std::string& extensionId, const std::string& name) {
     std::vector<rt::Args> calls;
     for (const auto& c : sim::nativeCalls())
-      if (c.extensionId == "skyrend.adsdk." + network && c.name == name) calls.push_back(c.args);
+      if (c.extensionId == extensionId && c.name == name) calls.push_back(c.args);
     return calls;
   }
   static void useSettings(const std::string& settings) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "rt/app/NativeApplication.h"
+#include "rt/event/InvokeEvent.h"
 #include "rt/time/Clock.h"
 #include "rt/value/Error.h"
 
@@ -26,6 +27,23 @@ TEST(NativeApplication, FocusChangesReachTheApplicationAndEveryListenerOnce) {
   app.setActive(true);
   EXPECT_EQ(heard, (std::vector<std::string>{"app deactivate", "root deactivate", "app activate", "root activate"}));
   for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE}) app.removeEventListener(type, onApp);
+}
+
+TEST(NativeApplication, AnInvocationReachesTheApplicationsListenersWithItsArguments) {
+  auto& app = NativeApplication::nativeApplication();
+  std::vector<std::string> heard;
+  Handler onInvoke = [&](Event& e) {
+    auto& invoked = dynamic_cast<InvokeEvent&>(e);
+    std::string line = e.type();
+    for (const auto& a : invoked.arguments()) line += " " + a.toString();
+    heard.push_back(line);
+  };
+  app.addEventListener(InvokeEvent::INVOKE, onInvoke);
+  app.invoke({"onOfferCompleted", 2});
+  app.invoke({});
+  app.removeEventListener(InvokeEvent::INVOKE, onInvoke);
+  app.invoke({"unheard"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"invoke onOfferCompleted 2", "invoke"}));
 }
 
 TEST(NativeApplication, ExitIdleModeAndOrientation) {
