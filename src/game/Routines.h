@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "rt/event/EventDispatcher.h"
 #include "rt/value/Value.h"
@@ -108,6 +109,16 @@ void CHOOSE_BUTTON(GameRoot& g);
 void EDITOR_MODE_PRESS(GameRoot& g, rt::DisplayObject& aircraft);
 // Ends the editor's press mode and its hint.
 void EDITOR_RESET(GameRoot& g);
+
+// --- Hangar: the choice of aircraft for the current mission ---
+
+// The aircraft on offer for CURRENT_LEVEL (the unlocked fighters of its allowed nations in table
+// order, then the mission's own aircraft when it is none of them) and the index of the one the
+// mission flies now.
+std::pair<rt::List, int> CHOOSE_LIST(GameRoot& g);
+// Moves the choice by `direction` (-1 or +1), wrapping at both ends, into every PLAYER row of the
+// mission's table; on the choose-aircraft screen the new aircraft slides in.
+void CHOOSE_SKIP(GameRoot& g, int direction);
 
 // --- Briefing desk, photo, storyteller, mission message, editor (continued) ---
 

@@ -1,18 +1,22 @@
 # The campaign, screens and editor: the game's logic between and around the missions.
 target_sources(skyrend_game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Airfield.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BalloonResults.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BlackCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BlackFade.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BriefingDesk.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BriefingPage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CampaignDriver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ChooseScreen.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Credits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateCards.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DragAndDrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DragMotion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DryRuns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Flipbook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HangarSlides.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistoryFilms.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InfoCard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LevelStats.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Medals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MissionMessage.cpp
@@ -31,4 +35,6 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TitleMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitlePictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TitleScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UnlockedScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Unlocks.cpp
 )

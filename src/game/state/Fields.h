@@ -339,6 +339,16 @@
   X(Layer, FLIPBOOK)                 \
   X(Any, LEVELMENU_PHOTO_TIMER)
 
+// The hangar screens: the unlocked-aircraft screen's batch and the choose-aircraft screen.
+#define SKYREND_HANGAR_FIELDS(X) \
+  X(Text, UNLOCKED_SCENERY)      \
+  X(Text, CURRENT_UNLOCKED)      \
+  X(Layer, UNLOCKED_PAUSE)       \
+  X(Layer, UNLOCKED_INFOBMP)     \
+  X(Text, UNLOCKED_LNK)          \
+  X(Layer, RUNWAY)               \
+  X(Any, CHOOSE_OWN_AIRCRAFT)
+
 #define SKYREND_ALL_FIELDS(X)    \
   SKYREND_DESK_FIELDS(X)         \
   SKYREND_VALUE_FIELDS(X)        \
@@ -348,7 +358,8 @@
   SKYREND_OBJECT_FIELDS(X)       \
   SKYREND_FLIGHT_LEVEL_FIELDS(X) \
   SKYREND_FLIGHT_PICTURE_FIELDS(X) \
-  SKYREND_CAMPAIGN_FLOW_FIELDS(X)
+  SKYREND_CAMPAIGN_FLOW_FIELDS(X) \
+  SKYREND_HANGAR_FIELDS(X)
 
 #define SKYREND_VALUE_FIELDS(X) \
   SKYREND_SCREEN_FIELDS(X)      \

@@ -1,6 +1,7 @@
 // The campaign driver on the real script of a game set up and pre-rendered once for the binary.
 #include <string>
 
+#include "../UnlockedScreens.h"
 #include "../flight/FlightWorld.h"
 #include "game/Routines.h"
 #include "game/tables/Campaign.h"
@@ -144,6 +145,8 @@ TEST_F(CampaignDriverTest, EveryStepLeavesAScreenContainerAndNoTestFlight) {
 
 TEST_F(CampaignDriverTest, TheLastChapterRunsFilmBonusAircraftAndTheEndToTheTitle) {
   GameRoot& g = game();
+  // As CONTINUE leaves it: the title's layers are gone, so nothing of them covers the screens.
+  CLOSE_TITLE(g);
   g.CINEMATICS_CNT = 56;
   CINEMATICS(g);
   EXPECT_EQ(logged("screen date MAY 1945 EUROPE"), 1);
@@ -157,7 +160,11 @@ TEST_F(CampaignDriverTest, TheLastChapterRunsFilmBonusAircraftAndTheEndToTheTitl
   pressText("SKIP");
   ASSERT_GT(stepUntil([&] { return g.CINEMATICS_CNT == 59; }, 40), 0) << "SKIP, then the bonus step";
   EXPECT_TRUE(in_array("HE_111Z", g.UNLOCKED_ITEMS)) << "the bonus aircraft is unlocked";
-  EXPECT_GE(logged("screen title"), 1) << "the last step opens the title";
+  EXPECT_EQ(logged("screen title"), 0) << "its screen comes first";
+  int pressed = 0;
+  EXPECT_TRUE(stepPressingDone(harness(), g, [&] { return logged("screen title") >= 1; }, 400, &pressed))
+      << "once its screen is done, the last step opens the title";
+  EXPECT_EQ(pressed, 1);
   EXPECT_FALSE(g.KEEP_MUSIC) << "the title clears it";
   EXPECT_EQ(g.CINEMATICS_CNT, 59) << "the position stays on the last step";
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../UnlockedScreens.h"
 #include "../flight/FlightWorld.h"
 #include "game/Routines.h"
 #include "game/assets/NamedAssets.h"
@@ -41,6 +42,8 @@ class Desk : public FlightWorld {
     g.BALLOON_BATTLE = false;
     g.BALLOON_BATTLE_FAILED = false;
     g.CURRENT_LEVEL.reset();
+    // The desk's way through the campaign, past the unlocked-aircraft screens.
+    holdEveryUnlock(g);
     for (const rt::Value& pair : *g.CIN_CNT_BOSSLEVELS) (*pair.asList())[1] = false;
     logFrom_ = log().size();
   }

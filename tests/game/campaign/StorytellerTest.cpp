@@ -221,9 +221,10 @@ TEST_F(StorytellerTest, WithAPlayerTheClosingBlankIsHeldHiddenThenPlayStarts) {
 TEST_F(StorytellerTest, TheTutorialsClosingOrderEndsTheLevelAndRunsTheNextStep) {
   std::vector<int> ran;
   auto steps = rt::makeList();
+  // Like every step, they return at once in a dry run.
   for (int i = 0; i < 4; ++i)
-    steps->push_back(rt::Fn([&ran, i](const rt::Args&) {
-      ran.push_back(i);
+    steps->push_back(rt::Fn([this, &ran, i](const rt::Args&) {
+      if (!g->DETECT_LEVEL) ran.push_back(i);
       return rt::Value();
     }));
   g->CINEMATS = steps;

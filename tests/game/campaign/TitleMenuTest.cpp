@@ -19,11 +19,12 @@ class TitleMenu : public FrontGame {
  protected:
   void SetUp() override {
     FrontGame::SetUp();
-    // The campaign's steps only say that they ran, at which position.
+    // The campaign's steps only say that they ran, at which position; like every step they
+    // return at once in a dry run.
     auto steps = rt::makeList();
     for (int i = 0; i < 60; ++i)
       steps->push_back(rt::Fn([this, i](const rt::Args&) {
-        ran.push_back(i);
+        if (!g->DETECT_LEVEL) ran.push_back(i);
         return rt::Value();
       }));
     g->CINEMATS = steps;

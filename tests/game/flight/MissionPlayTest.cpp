@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../UnlockedScreens.h"
 #include "FlightWorld.h"
 #include "PlayDriver.h"
 #include "game/Routines.h"
@@ -27,6 +28,8 @@ class MissionPlay : public FlightWorld {
     g.TRACE_ERRORS = true;
     g.RETURN_TO_EDITOR = false;
     g.CINEMATICS_ONLYONCE = false;
+    // The missions are flown from their steps, past the unlocked-aircraft screens.
+    holdEveryUnlock(g);
     for (const char* f : {"PLAYER_SHOTS_FIRED", "PLAYER_SHOTS_HIT", "PLAYER_PLANES_DOWNED", "LEVELSTATS_PLANES_LOST",
                           "LEVELSTATS_ENEMY_LOST", "LEVELSTATS_TOTAL_SHOTS", "LEVELSTATS_TOTAL_HITS"})
       g.set(f, 0);

@@ -3,6 +3,7 @@
 // mission, and a failed mission gives the credits back.
 #include <string>
 
+#include "../UnlockedScreens.h"
 #include "FlightWorld.h"
 #include "game/Routines.h"
 #include "game/flight/PlayEnd.h"
@@ -19,6 +20,8 @@ class ShopPlay : public FlightWorld {
     GameRoot& g = game();
     if (g.CONTAINER && g.STAGE) DESTROY_ALL(g);
     g.CINEMATICS_ONLYONCE = false;
+    // The missions are flown from their steps, past the unlocked-aircraft screens.
+    holdEveryUnlock(g);
   }
   // Builds mission 20 from its campaign step, holding that many credits.
   void startMissionTwenty(double credits) {
