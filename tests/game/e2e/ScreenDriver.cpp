@@ -36,11 +36,12 @@ constexpr int kCoolDownFrames = 12;
 constexpr int kFlightFrames = 8;
 // Frames without anything to do after which the run is given up as stuck.
 constexpr int kStallFrames = 4000;
-// The first and the second screen of each kind are shot, on the frame they appear and once
+// The first three screens of each kind are shot, on the frame they appear and once
 // their fades are over.
-constexpr int kShotsOfAKind = 2;
+constexpr int kShotsOfAKind = 3;
 constexpr int kSettledScreenFrames = 45;
 constexpr const char* kHostMessageClose = "closeTestMessage";
+constexpr const char* kUnlockedDone = "UNLOCKED_DONE";
 // The campaign's own course: what a player presses whenever it is there, first things first.
 constexpr const char* kCourse[] = {"SKIP", "DONE", "NEXT MISSION", "FLY MISSION", "RETRY", "CLOSE"};
 
@@ -172,8 +173,12 @@ void ScreenDriver::act() {
     input_.pop_front();
   }
   if (!input_.empty() || frame_ < coolDownUntil_) return;
-  // The host's test message stands over whatever the game shows until it is closed.
+  // The host's test message stands over whatever the game shows until it is closed, and an
+  // unlocked-aircraft screen before whatever the game shows next until it is done.
   if (pressIfReady(findNamed(app->stage(), kHostMessageClose), kHostMessageClose)) return;
+  if (auto done = findCaption(app->stage(), "DONE");
+      done && within(done.get(), findNamed(app->stage(), kUnlockedDone).get()))
+    if (pressIfReady(done, "DONE")) return;
   if (next_ >= plan_.size()) return finish(0, "plan done");
   if (step(plan_[next_])) {
     ++next_;

@@ -16,10 +16,12 @@
 //   shoot NAME        a screenshot of this frame as NAME
 //   resizes WxH       from now on each new kind of screen is resized once it is shot, to WxH
 //                     and back to the size before by turns, and shot again as resized-KIND
-// and ends the run when the plan is done (status 0; 3 when it is stuck). Whenever the host's test message stands over
-// the game, its cross is pressed first. The first and second "screen KIND ..." lines are shot on the frame they appear
-// into the shots folder (if one is given) as KIND.png and KIND-2.png, with KIND.txt listing the names and texts then on
-// the stage, and again 45 frames later as KIND-later.png. What it does and reads is logged as "driver ..." lines.
+// and ends the run when the plan is done (status 0; 3 when it is stuck). Whenever the host's
+// test message stands over the game, its cross is pressed first, and the DONE of an
+// unlocked-aircraft screen next. The first three "screen KIND ..." lines are shot on the frame
+// they appear into the shots folder (if one is given) as KIND.png, KIND-2.png and KIND-3.png,
+// with KIND.txt listing the names and texts then on the stage, and again 45 frames later as
+// KIND-later.png. What it does and reads is logged as "driver ..." lines.
 #include <cstdint>
 #include <deque>
 #include <map>

@@ -141,6 +141,9 @@ const Look kLooks[] = {
     {"photo: the flash", "name PHOTO_FLASH", "photo", {0, 0, 1024, 600}, 0xffffff, 5, 0.95},
     {"statistics: the book's paper", "name FLIPBOOK", "statistics", {205, 300, 495, 575}, 0xe6dcbc, 25, 0.5},
     {"medal: the Dutch ribbon", "name MEDAL_SPARKLES", "medal-later", {128, 60, 160, 72}, 0xae1c28, 25, 0.5},
+    {"unlocked: the header's band", "name HEADER_BIG", "unlocked-later", {30, 180, 160, 420}, 0x2d3a1f, 15, 0.6},
+    {"unlocked: the card", "name UNLOCKED_DONE", "unlocked-3-later", {20, 440, 320, 590}, 0x1b2926, 15, 0.6},
+    {"unlocked: the card's flag", "text NEW IN THE SKIES", "unlocked-3-later", {75, 335, 185, 405}, 0xffffff, 30, 0.5},
     {"balloon pages: the stamp", "name FLIPBOOK", "balloon-later", {705, 475, 790, 560}, 0xb5252d, 40, 0.05},
 };
 
@@ -194,6 +197,17 @@ TEST_F(WholeGameRun, TheCampaignFromTheSplashToTheEndCredits) {
       after(campaign, "API log:screen film "),
       (std::vector<std::string>{"netherlands", "dunkirk", "britain", "britain2", "normandy", "ardennes", "free"}));
   EXPECT_EQ(after(campaign, "API log:screen medal "), (std::vector<std::string>{"NL", "FR", "EN", "US"}));
+  // The unlocked-aircraft screens come in batches: one after another with no other screen between.
+  int unlocked = 0, batches = 0;
+  bool inBatch = false;
+  for (const std::string& screen : after(campaign, "API log:screen ")) {
+    const bool isUnlocked = screen.rfind("unlocked ", 0) == 0;
+    unlocked += isUnlocked;
+    batches += isUnlocked && !inBatch;
+    inBatch = isUnlocked;
+  }
+  EXPECT_EQ(unlocked, 27);
+  EXPECT_EQ(batches, 21);
   EXPECT_EQ(count(campaign, "API log:screen statistics"), 33);
   EXPECT_EQ(count(campaign, "API log:screen balloon pages"), 2);
   EXPECT_EQ(count(campaign, "API log:statistics desk "), 35);
@@ -360,6 +374,30 @@ TEST_F(WholeGameRun, TheLevelEditorsSlotGrid) {
   const Look looks[] = {
       {"slot grid: the first slot's frame", "name TITLE_EDITOR", "slots-later", {18, 35, 22, 140}, 0xc9b27c, 20, 0.6},
       {"slot grid: an empty slot", "name TITLE_EDITOR", "slots-later", {40, 50, 230, 70}, 0x1e252e, 20, 0.8},
+  };
+  for (const Look& look : looks) expectLook(path("shots"), look);
+}
+
+// CHANGE AIRCRAFT on the briefing desk of a mission with a choice: the choose screen, the next
+// aircraft on offer chosen, and the mission flown with it.
+TEST_F(WholeGameRun, TheAircraftChosenOnTheDeskIsTheOneFlown) {
+  writeSave("storage", 5);
+  Outcome o = run("choose",
+                  plan({"press CONTINUE", "play screen statistics", "press NEXT MISSION", "press CHANGE AIRCRAFT",
+                        "wait screen choose", "tap CHOOSE_RIGHT", "frames 60", "press CHOOSE AIRCRAFT",
+                        "press FLY MISSION", "wait driver flight 2"}),
+                  "storage", "shots");
+  ASSERT_EQ(o.status, 0) << o.log;
+  EXPECT_TRUE(
+      inOrder(o.log, {"driver flight 4 aircraft DXXI", "driver press NEXT MISSION", "driver press CHANGE AIRCRAFT",
+                      "API log:screen choose 2", "driver press CHOOSE_RIGHT", "driver press CHOOSE AIRCRAFT",
+                      "driver press FLY MISSION", "driver flight 2 aircraft "}));
+  const std::vector<std::string> flown = after(o.log, "driver flight 2 aircraft ");
+  ASSERT_EQ(flown.size(), 1u);
+  EXPECT_NE(flown[0], "DXXI") << "the mission's own aircraft was changed";
+  const Look looks[] = {
+      {"choose: the card", "name CHOOSE_RIGHT", "choose", {20, 440, 320, 590}, 0x1b2926, 15, 0.6},
+      {"choose: the Dutch flag's red", "text CHOOSE AIRCRAFT", "choose", {75, 334, 185, 354}, 0xae1c28, 30, 0.8},
   };
   for (const Look& look : looks) expectLook(path("shots"), look);
 }
