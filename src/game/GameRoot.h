@@ -41,10 +41,11 @@ class GameRoot : public rt::MovieClip, public GameState {
   std::unordered_map<std::string, std::shared_ptr<rt::Sound>> musicCache;
   std::unordered_map<std::string, std::shared_ptr<rt::Sound>> effectCache;
   // Pictures made once and kept for the run under composed keys, apart from the record so that
-  // no name from data can overwrite state: tinted backgrounds ("DUNKIRK_3_DAWN") and boss-weapon
-  // sprites ("BOSS_MINE11false").
+  // no name from data can overwrite state: tinted backgrounds ("DUNKIRK_3_DAWN"), boss-weapon
+  // sprites ("BOSS_MINE11false") and shield halos by drawing and side ("FORCE_FIELD1 42").
   std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> tintCache;
   std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> bossSpriteCache;
+  std::unordered_map<std::string, std::shared_ptr<rt::BitmapData>> haloCache;
   // The level's sound mix with its loop channels by key (flight/SoundMix.h), made on first use.
   std::shared_ptr<SoundMix> soundMix;
 

@@ -4,6 +4,7 @@
 // and the desktop's test message over the title.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -172,8 +173,10 @@ TEST_F(PromotionRun, TheNewsletterButtonAndAPushResumeHandTheirLinksToTheOpener)
   EXPECT_EQ(status, 0) << log;
   auto links = opened(2);
   ASSERT_EQ(links.size(), 2u) << log;
-  EXPECT_EQ(links[0].rfind("mailto:news@example.com?subject=Newsletter%20Sign%20Up%20From%20-%20Skyrend&body=", 0), 0u) << links[0];
-  EXPECT_EQ(links[1], "https://example.com/x");
+  // Each link opens in a process of its own, so they may be recorded in either order.
+  std::sort(links.begin(), links.end());
+  EXPECT_EQ(links[0], "https://example.com/x");
+  EXPECT_EQ(links[1].rfind("mailto:news@example.com?subject=Newsletter%20Sign%20Up%20From%20-%20Skyrend&body=", 0), 0u) << links[1];
   EXPECT_EQ(count(log, "news@example.com"), 0) << "the address is logged masked only";
   EXPECT_EQ(count(log, "[host] token was registered"), 1) << log;
   EXPECT_EQ(count(log, "sim-push-token-0001"), 0);

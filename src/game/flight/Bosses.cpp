@@ -8,6 +8,7 @@
 #include "game/GameRoot.h"
 #include "game/flight/BulletPool.h"
 #include "game/flight/Effects.h"
+#include "game/flight/FlightStats.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Pilots.h"
 #include "game/flight/PlaneBuild.h"
@@ -173,6 +174,7 @@ void BOSS_KILLED(GameRoot& g, FlyingObject& object) {
 }
 
 void BOSS_DEPLOY(GameRoot& g, FlyingObject& glider) {
+  ++flightStats().launches;
   auto weapon = CREATE_PLANE(g, g.BOSS_WEAPON.value_or(""), g.PLANE_INGAME_SCALE, false);
   weapon->CUSTOM_CONTROL = customControl(g, BOSS_CONTROL);
   rt::Point nose = noseOnWorld(g, glider);

@@ -29,7 +29,7 @@ namespace skyrend {
   X(Number, DISTANCE, 0)                \
   X(Bool, IS_PLAYER, false)
 
-class Bullet : public PropertySprite<Bullet> {
+class Bullet final : public PropertySprite<Bullet> {
  public:
   Bullet() = default;
   std::string className() const override { return "BULLET"; }

@@ -15,7 +15,7 @@ class FlyingObject;
 
 // The entry of BULLETS as a bullet or rocket, or nullptr.
 inline Bullet* bulletAt(const rt::Value& entry) {
-  return entry.isObject() ? dynamic_cast<Bullet*>(entry.asObject().get()) : nullptr;
+  return entry.isObject() ? Bullet::exactly(entry.asObject().get()) : nullptr;
 }
 
 // Appends count hidden bullets to BULLETS.

@@ -1,12 +1,13 @@
 #pragma once
 // Counters of the play logic's work, for tests and the flight benchmark: target choices,
-// per-pixel tests, the free-bullet search, radar rebuilds. Program thread only.
+// per-pixel tests, the free-bullet search, radar rebuilds, boss launches and the shield halos
+// rendered for new planes. Program thread only.
 #include <cstdint>
 
 namespace skyrend {
 
 // The stretches of a frame of play a profiler may time; play itself never reads the clock.
-enum class PlayPhase { Planes, Bullets, Radar, GoalCheck, Pickups };
+enum class PlayPhase { Planes, Bullets, Radar, GoalCheck, Pickups, Effects, Sound };
 using PhaseMark = void (*)(PlayPhase phase, bool begins);
 
 struct FlightStats {
@@ -19,6 +20,8 @@ struct FlightStats {
   std::uint64_t shotsDropped = 0;         // shots with every pool bullet in flight
   std::uint64_t radarRebuilds = 0;
   std::uint64_t hitMaskBytes = 0;         // bytes of hit masks made
+  std::uint64_t launches = 0;             // weapons launched by towed gliders
+  std::uint64_t haloRenders = 0;          // shield-halo pictures drawn for new planes
 };
 
 FlightStats& flightStats();

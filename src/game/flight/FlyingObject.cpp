@@ -9,8 +9,4 @@ SKYREND_PROPERTY_TABLE(FlyingObject, SKYREND_FLYING_OBJECT_PROPERTIES)
 FlyingObject::FlyingObject() = default;
 FlyingObject::~FlyingObject() = default;
 
-FlyingObject* asFlying(const rt::Value& v) {
-  return v.isObject() ? dynamic_cast<FlyingObject*>(v.asObject().get()) : nullptr;
-}
-
 }  // namespace skyrend

@@ -92,7 +92,7 @@ namespace skyrend {
   /* editor label */                                                                          \
   X(Display, SIGN, nullptr)
 
-class FlyingObject : public PropertySprite<FlyingObject> {
+class FlyingObject final : public PropertySprite<FlyingObject> {
  public:
   FlyingObject();
   ~FlyingObject() override;
@@ -112,6 +112,6 @@ class FlyingObject : public PropertySprite<FlyingObject> {
 };
 
 // The flying object a list entry or field holds, or nullptr.
-FlyingObject* asFlying(const rt::Value& v);
+inline FlyingObject* asFlying(const rt::Value& v) { return v.isObject() ? FlyingObject::exactly(v.asObject().get()) : nullptr; }
 
 }  // namespace skyrend

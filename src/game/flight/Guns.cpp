@@ -177,16 +177,22 @@ void SET_DEFAULT_FIRING(GameRoot& g, FlyingObject& plane, bool on) {
 
 namespace {
 
-// The key event, when the keys steer a player now (never in the editor).
-rt::KeyboardEvent* steeringKey(GameRoot& g, rt::Event& event) {
-  return g.PLAYER && !g.EDITOR_MODE ? dynamic_cast<rt::KeyboardEvent*>(&event) : nullptr;
+// The game, and the key event with the player it steers when the keys steer a player now (never
+// in the editor; both null otherwise).
+struct SteeringKey {
+  GameRoot& g;
+  rt::KeyboardEvent* key;
+  FlyingObject* player;
+};
+SteeringKey steeringKey(void* context, rt::Event& event) {
+  GameRoot& g = *static_cast<GameRoot*>(context);
+  auto* key = g.PLAYER && !g.EDITOR_MODE ? dynamic_cast<rt::KeyboardEvent*>(&event) : nullptr;
+  return {g, key, key ? g.PLAYER.get() : nullptr};
 }
 
 void steerKeyDown(void* context, rt::Event& event) {
-  GameRoot& g = *static_cast<GameRoot*>(context);
-  rt::KeyboardEvent* key = steeringKey(g, event);
+  auto [g, key, player] = steeringKey(context, event);
   if (!key) return;
-  FlyingObject* player = g.PLAYER.get();
   switch (key->keyCode) {
     case 37:
     case 65:
@@ -221,10 +227,8 @@ void steerKeyDown(void* context, rt::Event& event) {
 }
 
 void steerKeyUp(void* context, rt::Event& event) {
-  GameRoot& g = *static_cast<GameRoot*>(context);
-  rt::KeyboardEvent* key = steeringKey(g, event);
+  auto [g, key, player] = steeringKey(context, event);
   if (!key) return;
-  FlyingObject* player = g.PLAYER.get();
   switch (key->keyCode) {
     case 37:
     case 65:

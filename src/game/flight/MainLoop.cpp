@@ -30,18 +30,17 @@ namespace skyrend {
 
 namespace {
 
-FlyingObject* planeAt(const rt::List& list, std::size_t i) {
-  const rt::Value& v = (*list)[i];
-  return v.isObject() ? dynamic_cast<FlyingObject*>(v.asObject().get()) : nullptr;
-}
+FlyingObject* planeAt(const rt::List& list, std::size_t i) { return asFlying((*list)[i]); }
 
 void movePlanes(GameRoot& g) {
   PhaseScope timed(PlayPhase::Planes);
   if (!g.ALLPLANES) return;
   bool pilots = g.GAMEPLAY && g.CURRENT_LEVEL != "1";
   for (std::size_t i = 0; i < g.ALLPLANES->size(); ++i) {
-    auto entry = (*g.ALLPLANES)[i].as<FlyingObject>();
-    if (!entry) continue;
+    const rt::Value& listed = (*g.ALLPLANES)[i];
+    if (!asFlying(listed)) continue;
+    // Held while it moves: its own explosion may take it out of the list.
+    auto entry = std::static_pointer_cast<FlyingObject>(listed.asObject());
     if (pilots && entry->LNK != "BALLOON" && entry->TYPE != "OBJECT") {
       COMPUTER_PLANES(g, *entry);
       SET_INDICATOR_OBJ(g, *entry);
@@ -73,6 +72,7 @@ void walk(const rt::List& list, F&& step) {
 }
 
 void moveEffects(GameRoot& g) {
+  PhaseScope timed(PlayPhase::Effects);
   walk(g.SMOKES, [&](const rt::Value& e, int i) { SMOKE_MOVE(g, e, i); });
   walk(g.EXPLOSIONS, [&](const rt::Value& e, int i) { EXPLOSION_MOVE(g, e, i); });
   walk(g.RUBBLES, [&](const rt::Value& e, int i) { RUBBLE_MOVE(g, e, i); });
@@ -166,6 +166,7 @@ void LOOP(GameRoot& g) {
   } else if (g.BUY_POWERUPS_SCREEN) {
     shopFrame(g);
   }
+  PhaseScope timed(PlayPhase::Sound);
   PLAY_SOUNDS(g);
 }
 

@@ -23,14 +23,19 @@ double topSpeed(GameRoot& g, const field::Text& lnk) {
   return row->size() > aircraft::TOPSPEED ? (*row)[aircraft::TOPSPEED].toNumber() : std::nan("");
 }
 
-FlyingObject* entryAt(const rt::Value& v) { return v.isObject() ? dynamic_cast<FlyingObject*>(v.asObject().get()) : nullptr; }
-
 // The target is lost: a far stealth plane, a target without a kind, or one no longer visible.
 bool targetLost(GameRoot& g, const FlyingObject& plane) {
   const FlyingObject& target = *plane.target();
   if (target.LNK == "HO_IX" && GET_DISTANCE(positionOf(plane), positionOf(target)) > g.STAGE_WH * g.HORTEN_RADAR_DISTANCE)
     return true;
   return !target.TYPE || target.TYPE->empty() || !target.visible();
+}
+
+// True when b is surely no nearer to a than `limit`: a test without the square root, with room
+// for its rounding, so that only the candidates that may win are measured exactly.
+bool surelyNotNearer(const rt::Point& a, const rt::Point& b, double limit) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return dx * dx + dy * dy > limit * limit * (1 + 1e-9);
 }
 
 bool missionAboutBombers(GameRoot& g) {
@@ -103,17 +108,19 @@ void COMPUTER_PLANES(GameRoot& g, FlyingObject& plane) {
 void SET_TARGET(GameRoot& g, FlyingObject& plane, bool cone) {
   FlightStats& stats = flightStats();
   ++stats.setTargetCalls;
-  const field::Text enemySide = std::string(plane.ALIGNMENT == "ALLIE" ? "AXIS" : "ALLIE");
+  static const field::Text axis = std::string("AXIS"), allie = std::string("ALLIE");
+  const field::Text& enemySide = plane.ALIGNMENT == "ALLIE" ? axis : allie;
   auto* player = g.PLAYER.get();
   bool prefer = false;
   bool allBombers = !(player && player->TYPE == "F" && player->ALIGNMENT != plane.ALIGNMENT);
   const rt::ListData* planes = g.ALLPLANES ? g.ALLPLANES.get() : nullptr;
   if (planes) {
     for (const auto& v : *planes) {
-      FlyingObject* e = entryAt(v);
+      FlyingObject* e = asFlying(v);
       if (!e || e->ALIGNMENT != enemySide) continue;
       if (bomberLike(e->TYPE)) prefer = true;
       else allBombers = false;
+      if (prefer && !allBombers) break;  // neither can change any more
     }
   }
   if (prefer && randRange(g.random(), 0, 2) < 2) prefer = false;
@@ -133,11 +140,12 @@ void SET_TARGET(GameRoot& g, FlyingObject& plane, bool cone) {
   }
   if (planes) {
     for (const auto& v : *planes) {
-      FlyingObject* e = entryAt(v);
+      FlyingObject* e = asFlying(v);
       if (!e || e->ALIGNMENT != enemySide) continue;
       ++stats.setTargetCandidates;
+      if ((prefer && e->TYPE == "F") || surelyNotNearer(here, positionOf(*e), bestDistance)) continue;
       double d = GET_DISTANCE(here, positionOf(*e));
-      if ((e->LNK == "HO_IX" && d > stealthRange) || (prefer && e->TYPE == "F")) continue;
+      if (e->LNK == "HO_IX" && d > stealthRange) continue;
       if (d < bestDistance && (!cone || !SET_OUT_OF_RANGE(g, plane, e))) {
         best = std::static_pointer_cast<FlyingObject>(e->self());
         bestDistance = d;

@@ -7,7 +7,9 @@
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
 #include "game/boot/HostLink.h"
+#include "game/flight/FlightStats.h"
 #include "game/flight/FlyingObject.h"
+#include "game/flight/PlayLevel.h"
 #include "game/stage/StageFit.h"
 #include "game/tables/Airplanes.h"
 #include "game/util/Geometry.h"
@@ -31,6 +33,16 @@ Drawing drawingOf(std::string_view lnk) {
   Drawing drawing = generateMCByString(lnk);
   if (!drawing) throw rt::Error("\"" + std::string(lnk) + "\" is no drawing");
   return drawing;
+}
+
+// The drawing read for a new plane's frame and markers (never changed by the build): a boss
+// weapon's is made once per level, as gliders launch them all through it.
+Drawing markerDrawing(GameRoot& g, std::string_view lnk) {
+  auto level = lnk.starts_with("BOSS") ? currentPlayLevel(g) : nullptr;
+  if (!level) return drawingOf(lnk);
+  Drawing& kept = level->weaponDrawings[std::string(lnk)];
+  if (!kept) kept = drawingOf(lnk);
+  return kept;
 }
 
 // The SHADOW child's box: the sprite's frame in drawing units.
@@ -91,10 +103,16 @@ std::shared_ptr<Bullet> rocketMount(int spriteWidth, const rt::Point& at) {
 }
 
 // A transparent square of side h with the halo drawing scaled to fill it, centred on the origin.
-std::shared_ptr<rt::Bitmap> shieldHalo(std::string_view lnk, int h) {
-  Drawing drawing = drawingOf(lnk);
-  double sx = drawing->width() > 0 ? h / drawing->width() : 1, sy = drawing->height() > 0 ? h / drawing->height() : 1;
-  auto halo = smoothBitmap(drawnBitmap(*drawing, h, h, sx, sy));
+// The picture is drawn once per drawing and side: every launch of a boss weapon builds a plane.
+std::shared_ptr<rt::Bitmap> shieldHalo(GameRoot& g, std::string_view lnk, int h) {
+  std::shared_ptr<rt::BitmapData>& picture = g.haloCache[std::string(lnk) + " " + std::to_string(h)];
+  if (!picture) {
+    Drawing drawing = drawingOf(lnk);
+    double sx = drawing->width() > 0 ? h / drawing->width() : 1, sy = drawing->height() > 0 ? h / drawing->height() : 1;
+    picture = drawnBitmap(*drawing, h, h, sx, sy);
+    ++flightStats().haloRenders;
+  }
+  auto halo = smoothBitmap(picture);
   halo->setX(-h / 2.0);
   halo->setY(-h / 2.0);
   halo->setAlpha(0);
@@ -191,7 +209,7 @@ std::shared_ptr<FlyingObject> CREATE_PLANE(GameRoot& g, std::string_view lnk, do
   auto plane = std::make_shared<FlyingObject>();
   SET_QUALITY(g, "BEST");
   try {
-    Drawing drawing = drawingOf(lnk);
+    Drawing drawing = markerDrawing(g, lnk);
     const rt::Point frame = frameOf(*drawing);
     const rt::List record = GET_PLANERECORD(g, lnk);
     const std::string recordLnk = fieldAt(record, aircraft::LNK).toString();
@@ -211,8 +229,8 @@ std::shared_ptr<FlyingObject> CREATE_PLANE(GameRoot& g, std::string_view lnk, do
     readMarkers(g, *plane, *drawing, frame, isPlayer);
     applySpeedFloor(record, isPlayer);
     if (fieldAt(record, aircraft::TYPE) != rt::Value("OBJECT")) {
-      plane->addChildAt(shieldHalo("FORCE_FIELD1", plane->H), 0);
-      plane->addChild(shieldHalo("FORCE_FIELD2", plane->H));
+      plane->addChildAt(shieldHalo(g, "FORCE_FIELD1", plane->H), 0);
+      plane->addChild(shieldHalo(g, "FORCE_FIELD2", plane->H));
     }
     writeProperties(g, *plane, lnk, record, isPlayer, side);
   } catch (const std::exception& e) {

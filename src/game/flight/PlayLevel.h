@@ -4,10 +4,16 @@
 // It also holds what the level's hot loops keep between frames.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/flight/HitTests.h"
 #include "rt/value/Object.h"
+
+namespace rt {
+class DisplayObjectContainer;
+}
 
 namespace skyrend {
 
@@ -31,6 +37,8 @@ class PlayLevel : public rt::Object {
   std::vector<HitCandidate> hitCandidates;
   // The objects the radar's dots were made for, in dot order.
   std::vector<std::weak_ptr<rt::Object>> radarMembers;
+  // The library drawing of each boss weapon, read for its frame and markers at every launch.
+  std::unordered_map<std::string, std::shared_ptr<rt::DisplayObjectContainer>> weaponDrawings;
 
  private:
   bool ended_ = false;

@@ -6,6 +6,8 @@
 // fall through to the sprite's own properties and its props record.
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "rt/display/Sprite.h"
@@ -36,6 +38,13 @@ class PropertySprite : public rt::Sprite {
   }
   bool hasProperty(const std::string& name) const override { return isProperty(name) || rt::Sprite::hasProperty(name); }
   static bool isProperty(std::string_view name) { return find(name) != nullptr; }
+
+  // The object when it is a Derived (a final class), else nullptr: one type compare where a cast
+  // would search the display classes' hierarchy, for the walks over every plane and bullet.
+  static Derived* exactly(rt::Object* object) {
+    static_assert(std::is_final_v<Derived>);
+    return object && typeid(*object) == typeid(Derived) ? static_cast<Derived*>(object) : nullptr;
+  }
 
  private:
   static const PropertyAccessor<Derived>* find(std::string_view name) {

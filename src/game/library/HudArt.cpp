@@ -105,14 +105,20 @@ Clip crosshairDot() {
   return clip;
 }
 
-// A banner of big letters with speed lines, for turbo and out-of-range.
+// A banner of big letters with speed lines, for turbo and out-of-range: at least w wide, wider
+// when its text needs it, so that the whole text shows between the lines.
 Clip banner(const std::string& text, std::uint32_t rgb, double w) {
   auto clip = newClip();
+  auto letters = addText(*clip, "TEXT1", text, 40, 8, w - 80, 36, {.size = 24, .colour = rgb, .align = "center", .bold = true});
+  const double fitted = std::ceil(letters->textWidth()) + 2 * rt::TextField::kGutter + 80;
+  if (fitted > w) {
+    w = fitted;
+    letters->setWidth(w - 80);
+  }
   rt::Graphics& g = clip->graphics();
   fillRoundRect(g, 0, 0, w, 50, 20, 0x000000, 0.55);
   for (int i = 0; i < 4; ++i) fillRect(g, 8 + i * 6, 14 + i * 6, 30 - i * 6, 3, rgb, 0.8);
-  for (int i = 0; i < 4; ++i) fillRect(g, w - 38 + i * 0, 14 + i * 6, 30 - i * 6, 3, rgb, 0.8);
-  addText(*clip, "TEXT1", text, 40, 8, w - 80, 36, {.size = 24, .colour = rgb, .align = "center", .bold = true});
+  for (int i = 0; i < 4; ++i) fillRect(g, w - 38, 14 + i * 6, 30 - i * 6, 3, rgb, 0.8);
   return clip;
 }
 

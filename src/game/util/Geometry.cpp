@@ -142,13 +142,16 @@ void ROTATE_AROUND_POINT(rt::DisplayObject& object, double degrees, const rt::Po
 void FOCUS_CAMERA(const GameState& g, rt::DisplayObject& object, bool clamp) {
   rt::DisplayObjectContainer* layer = object.parent();
   if (!layer) return;
-  auto keyOr = [&](const char* key, double current) {
+  // The layer's own key, set from `current` while it is unset; the layer's extent is read only
+  // then, as it spans every object of the world.
+  auto keyOr = [&](const char* key, auto current) {
     double v = numberProp(*layer, key);
-    if (v == 0 || std::isnan(v)) setProp(*layer, key, current);
+    if (v == 0 || std::isnan(v)) setProp(*layer, key, current());
     return numberProp(*layer, key);
   };
-  double orgX = keyOr("ORGX", layer->x()), orgY = keyOr("ORGY", layer->y());
-  double extentW = keyOr("STAGEWIDTH", layer->width()), extentH = keyOr("STAGEHEIGHT", layer->height());
+  double orgX = keyOr("ORGX", [&] { return layer->x(); }), orgY = keyOr("ORGY", [&] { return layer->y(); });
+  double extentW = keyOr("STAGEWIDTH", [&] { return layer->width(); });
+  double extentH = keyOr("STAGEHEIGHT", [&] { return layer->height(); });
   layer->setX(orgX);
   layer->setY(orgY);
   rt::Point seen = object.localToGlobal({0, 0});

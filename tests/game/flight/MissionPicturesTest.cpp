@@ -1,7 +1,9 @@
 // Missions built from their tables and flown, photographed at frames 1, 300 and 900 as a player
-// would see them: the world turned so that the player points up, bullets in the air, the tow pair.
+// would see them: the world turned so that the player points up, bullets in the air, the tow pair;
+// mission 20's fights at HIGH and LOW detail, the HUD, aircraft and effects on the pictures.
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "game/flight/Bullet.h"
 #include "game/flight/FlyingObject.h"
 #include "game/flight/Pilots.h"
+#include "game/flight/PlayLevel.h"
+#include "game/flight/Wrecks.h"
+#include "PlayDriver.h"
 #include "rt/app/ImageCompare.h"
 #include "game/stage/StageFit.h"
 #include "game/util/Geometry.h"
@@ -128,6 +133,117 @@ TEST_F(MissionPictures, MissionTenAtHighShowsTheFirstMineLeavingTheNoseOnItsCabl
   game().DETAIL = "MEDIUM";
   SET_DETAIL(game());
 }
+
+// What a picture of mission 20 shows: effect objects of each kind and aircraft inside the screen.
+struct OnScreen {
+  int aircraft = 0, smoke = 0, fires = 0, fireballs = 0, rubble = 0, wrecks = 0, parachutes = 0;
+};
+
+class MissionTwentyFights : public MissionPictures, public ::testing::WithParamInterface<const char*> {
+ protected:
+  bool inside(const rt::DisplayObject& object) {
+    if (!object.visible()) return false;
+    rt::Rectangle box = object.getBounds(&harness().stage());
+    return box.width > 0 && box.x < 1024 && box.y < 600 && box.x + box.width > 0 && box.y + box.height > 0;
+  }
+  // Entries of the list whose object (the entry, or its first slot) is on the screen.
+  int shown(const rt::List& list) {
+    int n = 0;
+    if (list)
+      for (const auto& entry : *list) {
+        auto object = entry.isList() ? entry.asList()->at(0).as<rt::DisplayObject>() : entry.as<rt::DisplayObject>();
+        n += object && inside(*object);
+      }
+    return n;
+  }
+  OnScreen look() {
+    GameRoot& g = game();
+    OnScreen s;
+    for (const auto& entry : *g.ALLPLANES)
+      if (FlyingObject* plane = asFlying(entry); plane && inside(*plane)) ++s.aircraft;
+    s.smoke = shown(g.SMOKES);
+    s.fires = shown(g.FIRES);
+    s.fireballs = shown(g.EXPLOSIONS);
+    s.rubble = shown(g.RUBBLES);
+    s.wrecks = shown(g.PLANE_PARTS);
+    s.parachutes = shown(g.PARACHUTES);
+    return s;
+  }
+  bool hudShows(const field::Layer& piece) { return piece && piece->parent() && inside(*piece); }
+};
+
+// Mission 20 with targets arranged: at frames 1, 250, 550 and 850 the nearest enemy still flying
+// is set 250 px ahead of the player on its heading at half its strength, and an in-test
+// pilot (its life kept up) steers at its target and holds the target's speed within 400 px, so
+// that each fight and its end are on the pictures of frames 300, 600 and 900; the level's end
+// latch is taken first, so that its goals met do not end the run. At HIGH the pictures hold gun
+// smoke and the run smoke, fires, fireballs, wrecks and parachutes; at LOW the run shows only the
+// forced puffs and the fireballs, never a fire, rubble, a break-up or a parachute.
+TEST_P(MissionTwentyFights, ThePicturesShowTheHudTheAircraftAndTheDetailsEffects) {
+  const std::string detail = GetParam();
+  const bool high = detail == "HIGH";
+  GameRoot& g = game();
+  g.DETAIL = detail;
+  SET_DETAIL(g);
+  CREATE_LEVEL(g, "20");
+  ASSERT_TRUE(currentPlayLevel(g)->takeEnd());
+  const double fullSpeed = g.PLAYER->MAXSPEED;
+  auto arrangeTarget = [&] {
+    FlyingObject* player = g.PLAYER.get();
+    SET_TARGET(g, *player);
+    FlyingObject* enemy = player->target();
+    if (!enemy) return;
+    const double h = player->rotation() * std::numbers::pi / 180;
+    enemy->setX(player->x() + std::sin(h) * 250);
+    enemy->setY(player->y() - std::cos(h) * 250);
+    enemy->setRotation(player->rotation());
+    enemy->LIFE = enemy->STARTING_LIFE * 0.5;
+  };
+  OnScreen most;
+  int downed = 0, lowOptional = 0;
+  std::set<rt::DisplayObject*> gone;
+  for (int frame = 1; frame <= 900 && g.PLAYER; ++frame) {
+    g.PLAYER->LIFE = 1000 * g.PLAYER->STARTING_LIFE;  // no burst of hits within a frame downs it
+    if (frame == 1 || frame % 300 == 250) arrangeTarget();
+    aimPlayer(g);
+    if (FlyingObject* target = g.PLAYER->target())
+      g.PLAYER->MAXSPEED = GET_DISTANCE(positionOf(*g.PLAYER), positionOf(*target)) < 400 ? target->MAXSPEED : fullSpeed;
+    step();
+    for (const auto& entry : *g.ALLPLANES)
+      if (FlyingObject* plane = asFlying(entry); plane && plane->DELETE && gone.insert(plane).second) ++downed;
+    OnScreen now = look();
+    most.smoke = std::max(most.smoke, now.smoke);
+    most.fires = std::max(most.fires, now.fires);
+    most.fireballs = std::max(most.fireballs, now.fireballs);
+    most.wrecks = std::max(most.wrecks, now.wrecks);
+    most.parachutes = std::max(most.parachutes, now.parachutes);
+    for (const rt::List& list : {g.FIRES, g.RUBBLES, g.PLANE_PARTS, g.PARACHUTES}) lowOptional += list ? int(list->size()) : 0;
+    if (frame % 300 != 0) continue;
+    const auto shot = shotsDir() / ("mission20-" + detail + "-" + std::to_string(frame) + ".png");
+    EXPECT_TRUE(rt::writePngSurface(harness().screenshot(), shot.string())) << shot;
+    EXPECT_TRUE(hudShows(g.LIFE_HUD) && hudShows(g.RADAR) && hudShows(g.CRSHAIR)) << "the HUD at frame " << frame;
+    EXPECT_GT(now.aircraft, 0) << "aircraft on the picture at frame " << frame;
+    if (high) {
+      EXPECT_GT(now.smoke + now.fireballs + now.fires + now.wrecks + now.parachutes, 0) << "effects at frame " << frame;
+    }
+  }
+  ASSERT_TRUE(g.PLAYER) << "the pilot flew the whole run";
+  EXPECT_GE(downed, 2) << "the fights end in wrecks";
+  EXPECT_GT(most.smoke, 0);
+  EXPECT_GT(most.fireballs, 0);
+  if (high) {
+    EXPECT_GT(most.fires, 0);
+    EXPECT_GT(most.wrecks, 0);
+    EXPECT_GT(most.parachutes, 0);
+  } else {
+    EXPECT_EQ(lowOptional, 0) << "no fire, rubble, break-up or parachute at LOW";
+  }
+  g.DETAIL = "MEDIUM";
+  SET_DETAIL(g);
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, MissionTwentyFights, ::testing::Values("HIGH", "LOW"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace skyrend

@@ -252,6 +252,18 @@ TEST(LibraryContract, TheEditorLabelsFillTheirTagAndTheNoticeFitsAboveTheList) {
   EXPECT_LE(notice->height(), 70);
 }
 
+// The turbo and out-of-range banners show their whole text inside the box, between the speed lines.
+TEST(LibraryContract, TheFlightBannersShowTheirWholeText) {
+  for (std::string_view name : {"TURBO_LNK", "OUTOFRANGE"}) {
+    auto banner = Catalogue::instance().makeDrawing(name);
+    ASSERT_TRUE(banner) << name;
+    auto text = std::dynamic_pointer_cast<rt::TextField>(banner->asContainer()->getChildByName("TEXT1"));
+    ASSERT_TRUE(text) << name;
+    EXPECT_LE(text->textWidth() + 2 * rt::TextField::kGutter, text->boxWidth()) << name << " " << text->text();
+    EXPECT_GE(banner->width(), text->x() + text->boxWidth() + 38) << name << ": the right speed lines clear of the text";
+  }
+}
+
 // The banner's hint pictures are found as its second and third children.
 TEST(LibraryContract, TheMissionBannerHoldsItsContentAsItsOnlyChild) {
   auto banner = Catalogue::instance().makeDrawing("MISSION_MESSAGE_LNK");
