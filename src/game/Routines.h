@@ -1,7 +1,7 @@
 #pragma once
 // The routines of the flight and of the campaign, screens and editor that the game foundation
 // calls, and those of the campaign that flight calls. Each is a routine of the one game object;
-// campaign/ and flight/ define them, and placeholders/ stands in for those not built yet.
+// campaign/ and flight/ define them.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -240,6 +240,7 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
     g->CINEMATICS_CNT = 12;
     g->DETAIL = "MEDIUM";
     g->PLAYER = std::make_shared<FlyingObject>();
+    auto flown = g->PLAYER;
     if (c.exit == ToMenu) BACK_TO_MENU(*g);
     else BACK_TO_EDITOR(*g);
     step(21);  // the black fade
@@ -247,9 +248,12 @@ TEST_F(Boot, LeavingAMissionSavesWithoutProgressAndOpensTheRightScreen) {
     rt::Value saved = rt::SharedObject::getLocal("skyrend_save")->data();
     EXPECT_EQ(saved.get("DETAIL"), rt::Value("MEDIUM")) << c.screen;
     EXPECT_TRUE(saved.get("CINEMATICS_CNT").isNone()) << c.screen;
-    EXPECT_FALSE(g->PLAYER) << c.screen;
+    EXPECT_NE(g->PLAYER, flown) << c.screen;
     if (c.screen != Editor) {
+      EXPECT_FALSE(g->PLAYER) << c.screen;
       EXPECT_TRUE(g->CONTAINER) << c.screen;
+    } else {
+      EXPECT_FALSE(g->PLAYER->IS_PLAYER) << "the editor's view marker";
     }
     EXPECT_EQ(bool(harness().findByText("TAP TO START")), c.screen == Title) << c.screen;
     EXPECT_EQ(g->CURRENT_LEVEL, "_EDITOR4") << c.screen;

@@ -224,7 +224,10 @@ TEST_F(Menus, EveryDialogClosesTheEditorsFullyOpenLeftMenu) {
       art.beginFill(0x333333);
       art.drawRect(0, 0, 200, 400);
       g->MENU1->setX(c.menuX);
+      g->MENU1->setProperty("ORGX", -200);
+      g->MENU1->setProperty("SLIDE", c.menuX == 0 ? "IN" : "OUT");
       dialogs[d]();
+      step();  // a slide moves the menu frame by frame
       EXPECT_EQ(g->MENU1->x() != c.menuX, c.slides) << "dialog " << d << " editor " << c.editor << " at " << c.menuX;
       CLOSE_DIALOGS(*g);
       EXPECT_EQ(g->MENU1->x() != c.menuX, c.slides) << "dialog " << d << " after closing";

@@ -1,8 +1,5 @@
-// The stand-ins of src/game/placeholders are replaced one by one; that stays a local change
-// only while nothing reaches into them: the game's foundation reaches the routines above it
-// through src/game/Routines.h. The host holds the advertising and game services by the
-// interfaces of src/mvgamewrapper/adservices and gameservices, so any part behind them can be
-// swapped alone.
+// The host holds the advertising and game services by the interfaces of
+// src/mvgamewrapper/adservices and gameservices, so any part behind them can be swapped alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,14 +103,6 @@ std::vector<std::string> seamBreaches(const fs::path& root) {
       const std::string where = slashed(fs::relative(entry.path(), root));
       const std::string code = codeOf(entry.path());
       const auto includes = includesOf(code);
-      const bool inGameStandIns = startsWith(where, "src/game/placeholders/");
-
-      if (inGameStandIns && entry.path().extension() == ".h")
-        breaches.push_back(where + ": a header among the game's stand-ins; declare the routine in src/game/Routines.h");
-      for (const auto& header : includes) {
-        if (!inGameStandIns && startsWith(header, "game/placeholders/"))
-          breaches.push_back(where + ": includes " + header + "; the game's stand-ins are reached through game/Routines.h");
-      }
 
       const std::string fromSrc = startsWith(where, "src/") ? where.substr(4) : "";
       bool inHost = false;
@@ -154,13 +143,6 @@ TEST(Seams, EachKindOfBreachIsFound) {
     const char* breach;  // empty: none
   };
   const Case cases[] = {
-      {"src/game/ui/Menu.cpp", "#include \"game/placeholders/Stand.h\"\n",
-       "src/game/ui/Menu.cpp: includes game/placeholders/Stand.h; the game's stand-ins are reached through game/Routines.h"},
-      {"tests/game/MenuTest.cpp", "#include \"game/placeholders/Stand.h\"\n",
-       "tests/game/MenuTest.cpp: includes game/placeholders/Stand.h; the game's stand-ins are reached through game/Routines.h"},
-      {"src/game/placeholders/Stand.h", "#pragma once\n",
-       "src/game/placeholders/Stand.h: a header among the game's stand-ins; declare the routine in src/game/Routines.h"},
-      {"src/game/placeholders/Stand.cpp", "#include \"game/Routines.h\"\n#include \"game/placeholders/Other.cpp\"\n", ""},
       {"src/placeholders/advertising/Managers.h", "class IRewardAdManager {\n};\n",
        "src/placeholders/advertising/Managers.h: defines IRewardAdManager, whose home is src/mvgamewrapper/adservices/IRewardAdManager.h"},
       {"src/mvgamewrapper/Wrapper.cpp", "#include \"placeholders/advertising/Managers.h\"\nAdManagerSlots::reward;\n",

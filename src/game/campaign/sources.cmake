@@ -13,6 +13,12 @@ target_sources(skyrend_game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DragAndDrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DragMotion.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DryRuns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorAircraft.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorModes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorPanels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorScenery.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorScreen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditorWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Flipbook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HangarSlides.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HistoryFilms.cpp

@@ -136,6 +136,21 @@
   X(Number, DRAG_DROP_PRECISE)          \
   X(Bool, EDITOR_ALL_PLANES_UNLOCKED)
 
+// The level editor's screen: the press mode, its panels, lists, buttons and music.
+#define SKYREND_EDITOR_SCREEN_FIELDS(X) \
+  X(Text, EDITOR_Mode)                  \
+  X(Layer, MENU2)                       \
+  X(Layer, SUBMENU1)                    \
+  X(Layer, SUBMENU2)                    \
+  X(Layer, SUBMENU3)                    \
+  X(Layer, NEWPLANEBUTTON)              \
+  X(Layer, FLYBUTTON)                   \
+  X(Layer, NO_PLAYER)                   \
+  X(Layer, SCROLLBUTTONS_1)             \
+  X(Layer, SCROLLBUTTONS_2)             \
+  X(Bool, ALL_UNLOCKED)                 \
+  X(Channel, EDITOR_MUSIC)
+
 // Tables, caches and pre-drawing (the pictures themselves are object fields).
 #define SKYREND_TABLE_FIELDS(X)               \
   X(ListRef, AIRPLANES)                       \
@@ -359,7 +374,8 @@
   SKYREND_FLIGHT_LEVEL_FIELDS(X) \
   SKYREND_FLIGHT_PICTURE_FIELDS(X) \
   SKYREND_CAMPAIGN_FLOW_FIELDS(X) \
-  SKYREND_HANGAR_FIELDS(X)
+  SKYREND_HANGAR_FIELDS(X) \
+  SKYREND_EDITOR_SCREEN_FIELDS(X)
 
 #define SKYREND_VALUE_FIELDS(X) \
   SKYREND_SCREEN_FIELDS(X)      \

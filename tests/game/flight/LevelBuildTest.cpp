@@ -129,7 +129,8 @@ TEST_F(LevelBuild, TheTugTowsItsGliderAndBossesShareTheWeaponsLifespan) {
   game().EDITOR_MODE = true;
   CREATE_LEVEL(game(), "_EDITOR5");
   EXPECT_EQ(game().BOSSES_IN_LEVEL, 3);
-  EXPECT_EQ(game().ALLPLANES->size(), 4u);
+  EXPECT_EQ(game().ALLPLANES->size(), 5u) << "four and the player's aircraft, which the editor lists with them";
+  for (const rt::Value& entry : *game().ALLPLANES) EXPECT_NE(entry.as<FlyingObject>()->LNK, "ME_321");
   EXPECT_TRUE(game().BULLETS->empty());
 }
 
