@@ -166,6 +166,7 @@ void ScreenDriver::endOfFrame() {
 }
 
 void ScreenDriver::act() {
+  frame_ = rt::Clock::frame();
   rt::Application* app = rt::Application::current();
   if (!app || finished_) return;
   while (!input_.empty() && input_.front().frame <= frame_) {
