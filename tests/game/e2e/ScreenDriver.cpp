@@ -94,8 +94,10 @@ std::shared_ptr<rt::DisplayObject> findCaption(rt::Stage& stage, const std::stri
 }
 
 std::shared_ptr<rt::DisplayObject> findNamed(rt::Stage& stage, const std::string& name) {
-  return findOnStage(stage, [&](const std::shared_ptr<rt::DisplayObject>& o) {
-    return o->name() == name || o->className() == name ? o : nullptr;
+  return findOnStage(stage, [&](const std::shared_ptr<rt::DisplayObject>& o) -> std::shared_ptr<rt::DisplayObject> {
+    if (o->name() == name || o->className() == name) return o;
+    auto* plane = dynamic_cast<FlyingObject*>(o.get());
+    return plane && plane->LNK == name ? o : nullptr;
   });
 }
 
@@ -176,7 +178,7 @@ void ScreenDriver::act() {
   if (!input_.empty() || frame_ < coolDownUntil_) return;
   // The host's test message stands over whatever the game shows until it is closed, and an
   // unlocked-aircraft screen before whatever the game shows next until it is done.
-  if (pressIfReady(findNamed(app->stage(), kHostMessageClose), kHostMessageClose)) return;
+  if (pressIfReady(findNamed(app->stage(), kHostMessageClose), kHostMessageClose, {.firesOnPress = true})) return;
   if (auto done = findCaption(app->stage(), "DONE");
       done && within(done.get(), findNamed(app->stage(), kUnlockedDone).get()))
     if (pressIfReady(done, "DONE")) return;
@@ -271,8 +273,10 @@ bool ScreenDriver::step(const Instruction& in) {
       if (line.find(text) != std::string::npos) return true;
     return false;
   };
-  if (in.verb == "press") return pressIfReady(findCaption(stage, in.argument), in.argument);
-  if (in.verb == "tap") return pressIfReady(findNamed(stage, in.argument), in.argument);
+  // What the plan names is pressed as often as the plan says.
+  if (in.verb == "press") return pressIfReady(findCaption(stage, in.argument), in.argument, {.once = false});
+  if (in.verb == "tap")
+    return pressIfReady(findNamed(stage, in.argument), in.argument, {.firesOnPress = true, .once = false});
   if (in.verb == "wait") return heardText(in.argument);
   if (in.verb == "play") {
     if (heardText(in.argument)) return true;
@@ -286,6 +290,16 @@ bool ScreenDriver::step(const Instruction& in) {
   if (in.verb == "frames") {
     if (waitUntil_ == 0) waitUntil_ = frame_ + std::atoi(in.argument.c_str());
     return frame_ >= waitUntil_;
+  }
+  if (in.verb == "layout") {
+    std::string layout;
+    if (g_.ALLPLANES)
+      for (const rt::Value& entry : *g_.ALLPLANES)
+        if (auto plane = entry.as<FlyingObject>())
+          layout += " " + plane->LNK.value_or("") + (plane->IS_PLAYER ? "(player)" : "") + "@" + number(plane->x()) +
+                    "," + number(plane->y());
+    rt::log("driver layout" + layout);
+    return true;
   }
   if (in.verb == "shoot") {
     shoot(in.argument);
@@ -333,9 +347,11 @@ bool ScreenDriver::flyOrEnd() {
   return true;
 }
 
-bool ScreenDriver::pressIfReady(const std::shared_ptr<rt::DisplayObject>& target, const std::string& what) {
-  for (const auto& done : pressed_)
-    if (done.lock() == target) return false;
+bool ScreenDriver::pressIfReady(const std::shared_ptr<rt::DisplayObject>& target, const std::string& what,
+                                Press press) {
+  if (press.once)
+    for (const auto& done : pressed_)
+      if (done.lock() == target) return false;
   if (!target) return false;
   rt::Stage& stage = rt::Application::current()->stage();
   const rt::Rectangle box = target->getBounds(&stage);
@@ -355,11 +371,15 @@ bool ScreenDriver::pressIfReady(const std::shared_ptr<rt::DisplayObject>& target
     return false;
   }
   if (++it->frames < kSettleFrames) return false;
+  // A player reaches only what shows on the screen.
+  if (centre.x < 0 || centre.y < 0 || centre.x >= stage.stageWidth() || centre.y >= stage.stageHeight()) return false;
   const rt::DisplayObject* hit = stage.hitTarget(centre.x, centre.y);
   if (!hit || !(within(hit, target.get()) || within(target.get(), hit))) return false;
   const rt::Point at = stage.contentMatrix().transformPoint(centre);
   using Kind = rt::InputEvent::Kind;
-  for (auto [offset, kind] : {std::pair{0, Kind::PointerMove}, {1, Kind::PointerDown}, {2, Kind::PointerUp}})
+  // What fires on the press is released in the same frame, before what it opens can move under the pointer.
+  const int release = press.firesOnPress ? 1 : 2;
+  for (auto [offset, kind] : {std::pair{0, Kind::PointerMove}, {1, Kind::PointerDown}, {release, Kind::PointerUp}})
     input_.push_back({frame_ + offset, rt::InputEvent{.kind = kind, .x = at.x, .y = at.y}});
   pressed_.push_back(target);
   settling_.erase(it);

@@ -7,13 +7,15 @@
 //
 // It follows a plan, one instruction a line:
 //   press CAPTION     press the button with that caption (the first in display order)
-//   tap NAME          press the object of that name or class (the first in display order)
+//   tap NAME          press the object of that name, class or aircraft link (the first in display
+//                     order), released at once: it acts on the press
 //   play TEXT         play the campaign as it comes until a log line holds TEXT
 //   wait TEXT         wait until a log line holds TEXT
 //   lose REASON       the next flight in play is lost for that reason
 //   resize WxH        the window takes that size
 //   frames N          let N frames pass
 //   shoot NAME        a screenshot of this frame as NAME
+//   layout            log the aircraft on the stage: link, the player's mark, position
 //   resizes WxH       from now on each new kind of screen is resized once it is shot, to WxH
 //                     and back to the size before by turns, and shot again as resized-KIND
 // and ends the run when the plan is done (status 0; 3 when it is stuck). Whenever the host's
@@ -41,6 +43,12 @@ class Sprite;
 namespace skyrend {
 
 class GameRoot;
+
+// How the driver presses a target.
+struct Press {
+  bool firesOnPress = false;  // a button without caption: released in the same frame
+  bool once = true;           // never pressed again once pressed
+};
 
 class ScreenDriver {
  public:
@@ -71,7 +79,7 @@ class ScreenDriver {
   bool playAlong();
   bool flyOrEnd();
   // Presses the settled, uncovered, not yet pressed object; false when there is none.
-  bool pressIfReady(const std::shared_ptr<rt::DisplayObject>& target, const std::string& what);
+  bool pressIfReady(const std::shared_ptr<rt::DisplayObject>& target, const std::string& what, Press press = {});
   void shoot(const std::string& name);
   void resize(int width, int height);
   void finish(int status, const std::string& why);

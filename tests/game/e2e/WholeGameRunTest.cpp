@@ -1,6 +1,7 @@
 // The whole game played as a player plays it: the host executable runs headless with the game
 // module that carries the screen driver, from a test app folder. The campaign from the splash to
 // the end credits, and the branches a player may take off it.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -400,6 +401,78 @@ TEST_F(WholeGameRun, TheAircraftChosenOnTheDeskIsTheOneFlown) {
       {"choose: the Dutch flag's red", "text CHOOSE AIRCRAFT", "choose", {75, 334, 185, 354}, 0xae1c28, 30, 0.8},
   };
   for (const Look& look : looks) expectLook(path("shots"), look);
+}
+
+// The aircraft of a "driver layout" line, in one order: the editor writes the player's last.
+std::vector<std::string> aircraftOf(const std::string& layout) {
+  std::vector<std::string> aircraft;
+  std::istringstream words(layout);
+  for (std::string word; words >> word;) aircraft.push_back(word);
+  std::sort(aircraft.begin(), aircraft.end());
+  return aircraft;
+}
+
+// The level editor's round trip: an empty slot laid out with a fighter for the player and an
+// enemy at dawn, flown as a test flight and won, back in the editor through the photo desk's DONE
+// with the same layout, left through QUIT; after a restart the slot shows its scenery and opens
+// with the same aircraft.
+TEST_F(WholeGameRun, TheEditorsRoundTrip) {
+  Outcome first = run("editor",
+                      plan({"press LEVEL EDITOR",
+                            "wait screen slots",
+                            "tap EDITOR_SLOT_BUTTON",
+                            "wait screen editor 1",
+                            "tap EDITOR_TAB",
+                            "press NEW AIRCRAFT",
+                            "tap FK51",
+                            "frames 30",
+                            "tap EDITOR_TAB",
+                            "press NEW AIRCRAFT",
+                            "tap HE_100",
+                            "frames 30",
+                            "tap EDITOR_TAB",
+                            "press SELECT SCENERY",
+                            "tap DAWN",
+                            "frames 30",
+                            "layout",
+                            "press FLY MISSION",
+                            "play screen editor 1",
+                            "frames 30",
+                            "layout",
+                            "tap EDITOR_TAB",
+                            "press QUIT",
+                            "press YES",
+                            "wait screen title"}),
+                      "storage", "shots");
+  ASSERT_EQ(first.status, 0) << first.log.substr(first.log.size() > 4000 ? first.log.size() - 4000 : 0);
+  EXPECT_TRUE(inOrder(first.log, {"API log:screen slots", "driver press EDITOR_SLOT_BUTTON", "API log:screen editor 1",
+                                  "driver press FK51", "driver press HE_100", "driver press DAWN",
+                                  "driver press FLY MISSION", "driver flight _EDITOR1 aircraft FK51 test", "driver win",
+                                  "API log:screen photo", "driver press DONE", "API log:screen editor 1",
+                                  "driver press QUIT", "driver press YES", "API log:screen title"}));
+  for (const std::string& stored : after(first.log, "driver stored position "))
+    EXPECT_EQ(stored, "0") << "a test flight never moves the campaign";
+  const std::vector<std::string> layouts = after(first.log, "driver layout");
+  ASSERT_EQ(layouts.size(), 2u);
+  EXPECT_NE(layouts[0].find("FK51(player)@"), std::string::npos) << layouts[0];
+  EXPECT_NE(layouts[0].find("HE_100@"), std::string::npos) << layouts[0];
+  EXPECT_EQ(aircraftOf(layouts[1]), aircraftOf(layouts[0])) << "the editor after the flight holds the same layout";
+
+  Outcome second = run("editor-again",
+                       plan({"press LEVEL EDITOR", "wait screen slots", "frames 60", "tap EDITOR_SLOT_BUTTON",
+                             "wait screen editor 1", "frames 30", "layout"}),
+                       "storage", "shots-again");
+  ASSERT_EQ(second.status, 0) << second.log.substr(second.log.size() > 4000 ? second.log.size() - 4000 : 0);
+  const std::vector<std::string> reopened = after(second.log, "driver layout");
+  ASSERT_EQ(reopened.size(), 1u);
+  EXPECT_EQ(aircraftOf(reopened[0]), aircraftOf(layouts[0])) << "the slot opens with the same rows";
+  // The slot's face shows its scenery where it read EMPTY SLOT.
+  Shot empty((path("shots") / "slots-later.png").string()), filled((path("shots-again") / "slots-later.png").string());
+  ASSERT_TRUE(empty.loaded() && filled.loaded());
+  int changed = 0;
+  for (int y = 40; y < 140; y += 2)
+    for (int x = 30; x < 240; x += 2) changed += empty.pixel(x, y) != filled.pixel(x, y);
+  EXPECT_GT(changed, 500);
 }
 
 }  // namespace
