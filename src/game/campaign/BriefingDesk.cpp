@@ -319,6 +319,7 @@ void deskArrival(GameRoot& g) {
   if (g.LEVELMENU_BUTTON) SET_ON_TOP(*g.LEVELMENU_BUTTON);
   addSmokey(g);
   addBackAndMute(g);
+  if (g.LEVELMENU_STATS) GAME_LOG(g, g.BALLOON_BATTLE ? "screen balloon pages" : "screen statistics");
 }
 
 void NEXT_LEVEL(GameRoot& g) {

@@ -133,10 +133,12 @@ void buildLeftPanel(GameRoot& g) {
   g.SUBMENU1 = buttons;
   makeDraggableList(g, *buttons);
   GameRoot* game = &g;
-  CREATE_BUTTON(g, *menu, editor::kPanelWidth, (g.STAGEHEIGHT - kTabHeight) / 2, "", "EDITOR_BUTTON_SLIDE_LNK", [game] {
+  const double tabY = (g.STAGEHEIGHT - kTabHeight) / 2;
+  auto tab = CREATE_BUTTON(g, *menu, editor::kPanelWidth, tabY, "", "EDITOR_BUTTON_SLIDE_LNK", [game] {
     EDITOR_SLIDEOUT(*game, *game->MENU1);
     if (game->MENU2 && game->MENU2->x() < game->STAGEWIDTH) EDITOR_SLIDEOUT(*game, *game->MENU2);
   });
+  tab->setName("EDITOR_TAB");
   menu->setX(-editor::kPanelWidth);
   menu->setProperty("ORGX", -editor::kPanelWidth);
   g.MENU1 = menu;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/GameRoot.h"
+#include "game/boot/HostLink.h"
 #include "game/Routines.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
@@ -54,6 +55,7 @@ void award(GameRoot& g, rt::DisplayObjectContainer& medalCase, const std::string
                           if (auto m = weak.lock()) fadeIn(*m);
                         }));
   GELUID(g, "pickup.wav", 0, 0, 1);
+  GAME_LOG(g, "screen medal " + name);
 }
 
 }  // namespace

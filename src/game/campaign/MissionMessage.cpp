@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/GameRoot.h"
+#include "game/boot/HostLink.h"
 #include "game/Routines.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
@@ -101,6 +102,7 @@ void SHOW_MISSION_MESSAGE(GameRoot& g, bool alreadyCounted) {
     if (*control) SET_ON_TOP(**control);
   banner->setMouseEnabled(false);
   banner->setMouseChildren(false);
+  GAME_LOG(g, "screen objective " + g.CURRENT_LEVEL.value_or(""));
 }
 
 }  // namespace skyrend

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/GameRoot.h"
+#include "game/boot/HostLink.h"
 #include "game/Routines.h"
 #include "game/assets/NamedAssets.h"
 #include "game/assets/ObjectManager.h"
@@ -131,6 +132,7 @@ void TAKEPHOTO(GameRoot& g) {
   CREATE_LEVEL_MENU(g, next.isString() ? next.asString() : "1", holder);
   g.addChild(flash);
   GELUID(g, "camera_flash.wav", 0, 0, 1);
+  GAME_LOG(g, "screen photo");
   g.BMPD.reset();
   g.BMPBitmap.reset();
   if (stage && !quality.empty()) stage->setQuality(quality);

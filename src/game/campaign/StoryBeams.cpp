@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/GameRoot.h"
+#include "game/boot/HostLink.h"
 #include "game/Routines.h"
 #include "game/assets/ObjectManager.h"
 #include "game/campaign/Storyteller.h"
@@ -78,6 +79,7 @@ void openStoryBeams(GameRoot& g) {
   g.HUD->addChild(lower);
   for (const auto* item : {&g.LIFE_HUD, &g.RADAR})
     if (*item) (*item)->setY(height + 10);
+  GAME_LOG(g, "screen story " + g.CURRENT_LEVEL.value_or(""));
 }
 
 void slideStoryBeamsAway(GameRoot& g) {

@@ -138,6 +138,7 @@ void PRE_RENDER(GameRoot& g, rt::Event&) {
   const int count = int(g.PRE_RENDER_PACKAGES->size());
   const int percent = count > 0 ? std::min(100, int(std::ceil((g.PRE_RENDER_SEQ + 1) * 100.0 / count))) : 100;
   PRE_RENDER_SCREEN(g, "PRE-RENDERING " + std::to_string(percent) + "%");
+  if (g.PRE_RENDER_SEQ == 0) GAME_LOG(g, "screen pre-render");
   if (g.PRE_RENDER_SEQ >= 0 && g.PRE_RENDER_SEQ < count) runPackage(g, g.PRE_RENDER_PACKAGES->at(std::size_t(g.PRE_RENDER_SEQ)));
   if (g.PRE_RENDER_SEQ > count) {
     SET_QUALITY(g, "HIGH");
