@@ -26,19 +26,10 @@ namespace skyrend {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::count;
 using testsupport::inOrder;
+using testsupport::readText;
 using testsupport::Shot;
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // The overlays' own colours and those of what lies under them.
 constexpr std::uint32_t kPanel = 0x1b2d45, kGreenButton = 0x2f7d3a, kGame = 0x1e3a5f, kAdvert = 0x14202e,

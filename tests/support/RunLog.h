@@ -2,6 +2,9 @@
 // Reading the log of a run: whether lines come in an order, and how often a text appears.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,19 @@ inline ::testing::AssertionResult inOrder(const std::string& log, const std::vec
     from = at + line.size();
   }
   return ::testing::AssertionSuccess();
+}
+
+// How often `what` appears in `text`, overlaps counted.
+inline int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The whole of a text file; empty when it cannot be read.
+inline std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace testsupport

@@ -24,19 +24,10 @@ namespace skyrend {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::count;
 using testsupport::inOrder;
+using testsupport::readText;
 using testsupport::Shot;
-
-std::string readText(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // The rest of each log line that holds `prefix`, after it, in order.
 std::vector<std::string> after(const std::string& log, const std::string& prefix) {
