@@ -7,7 +7,8 @@
 // waits for its Close button, which brings back the game and its title; the title's menu
 // answers the pointer and opens the credits, and its LEVEL EDITOR entry shows the slot grid;
 // CONTINUE from a save and the pause menu's QUIT lead to the briefing desk, which a drag pans
-// when the window is smaller than the desk and leaves still when it is not.
+// when the window is smaller than the desk and leaves still when it is not; mission 3,
+// continued from a save, is set to HIGH DETAIL on its pause menu and flown by the mouse.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -419,6 +420,125 @@ TEST_F(WindowRun, AClickOnTheTitleFliesMissionOneAndPressingABottomCornerSteers)
     xdotool("Skyrend", "mouseup 1");
     EXPECT_TRUE(waitFor([&](const testsupport::XwdImage& shown) { return arrowShown(shown, c); }, 10));
   }
+  EXPECT_EQ(host.log().find("briefing desk"), std::string::npos) << "still flying";
+}
+
+// The pictures of one window run, kept where a player can look at them after the test.
+std::filesystem::path keepShot(const testsupport::XwdImage& shown, const std::string& name) {
+  auto dir = fs::temp_directory_path() / "skyrend-window-shots";
+  fs::create_directories(dir);
+  rt::SurfaceRef surface = rt::SurfaceRef::create(shown.width, shown.height);
+  for (int y = 0; y < shown.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(surface.data() + std::size_t(y) * std::size_t(surface.stride()));
+    for (int x = 0; x < shown.width; ++x) row[x] = 0xFF000000 | shown.at(x, y);
+  }
+  surface.markDirty();
+  auto path = dir / (name + ".png");
+  rt::writePngSurface(surface, path.string());
+  return path;
+}
+
+// A save at the campaign step of mission 3: CONTINUE flies it. The pause menu (the life
+// indicator opens it) marks LOW, the window's detail, then HIGH once chosen; back in play the
+// HUD shows over a moving world, and the corners steer. The pictures are kept: at HIGH the
+// damaged transporters ahead trail black smoke and burn.
+TEST_F(WindowRun, MissionThreeFromASaveFliesByTheMouseAtHighDetail) {
+  {
+    GameWorld world(1024, 600, dir_.path() / "storage");
+    auto store = rt::SharedObject::getLocal("skyrend_save");
+    (*store->data())["CINEMATICS_CNT"] = 4;
+    store->flush();
+  }
+  HostProcess host(server_.display(), dir_.path(), {"--seed", "5"});
+  ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
+  auto look = [&]() -> std::optional<testsupport::XwdImage> {
+    if (auto dump = server_.output("xwd -silent -name Skyrend")) {
+      if (auto shown = testsupport::parseXwd(*dump); shown && shown->width == 1024 && shown->height == 600) return shown;
+    }
+    return std::nullopt;
+  };
+  auto waitFor = [&](const std::function<bool(const testsupport::XwdImage&)>& wanted, double seconds) {
+    for (int i = 0; i < seconds * 5; ++i) {
+      if (auto shown = look(); shown && wanted(*shown)) return true;
+      ::usleep(200 * 1000);
+    }
+    return false;
+  };
+  auto click = [&](int x, int y) {
+    xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+  };
+  // Clicks at (x, y) until a look shows `wanted`.
+  auto clickUntil = [&](int x, int y, const std::function<bool(const testsupport::XwdImage&)>& wanted) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      click(x, y);
+      if (waitFor(wanted, 3)) return true;
+    }
+    return false;
+  };
+  const int arrows[][2] = {{58, 541}, {965, 541}};
+  auto arrowsAre = [&](std::uint32_t colour) {
+    return [&, colour](const testsupport::XwdImage& shown) {
+      return shown.at(arrows[0][0], arrows[0][1]) == colour && shown.at(arrows[1][0], arrows[1][1]) == colour;
+    };
+  };
+  const auto flying = arrowsAre(0xFFFFFF), paused = arrowsAre(0x7F7F7F);
+
+  closeTestMessage(host);
+  ASSERT_TRUE(clickUntilLogged(host, 512, 300, "API log:screen menu")) << host.log();
+  // CONTINUE, the menu's second entry, once the menu has slid in; then the SKIP of mission 3's
+  // story, at the top.
+  bool playing = false;
+  for (int attempt = 0; attempt < 10 && !playing; ++attempt) {
+    ::usleep(1000 * 1000);
+    click(512, int(178.125 + 56.25 + 37.5));
+    playing = clickUntil(512, 50, flying);
+  }
+  if (auto shown = look()) keepShot(*shown, "mission3-start");
+  ASSERT_TRUE(playing) << "mission 3 with its steering buttons\n" << host.log();
+
+  // The pause menu's buttons, 45 px apart from 22 px down the centred panel; the mark of the
+  // chosen detail 14 px in and 20 px down a button.
+  auto panel = generateMCByString("PAUSE_LNK");
+  const int left = int((1024 - panel->width()) / 2) + 23, top = int((600 - panel->height()) / 2) + 22;
+  auto markOn = [&](int button) {
+    return [=](const testsupport::XwdImage& shown) { return shown.at(left + 14, top + 45 * button + 20) == 0xFFD60A; };
+  };
+  const int low = 0, high = 2, resume = 5;
+  ASSERT_TRUE(clickUntil(40, 40, paused)) << "the life indicator opens the pause menu";
+  auto menu = look();
+  ASSERT_TRUE(menu);
+  keepShot(*menu, "mission3-paused-low");
+  EXPECT_TRUE(markOn(low)(*menu) && !markOn(high)(*menu)) << "LOW is the window's detail";
+  ASSERT_TRUE(clickUntil(left + 200, top + 45 * high + 20, [&](const testsupport::XwdImage& shown) {
+    return markOn(high)(shown) && !markOn(low)(shown);
+  })) << "HIGH DETAIL takes the mark";
+  if (auto shown = look()) keepShot(*shown, "mission3-paused-high");
+  ASSERT_TRUE(clickUntil(left + 200, top + 45 * resume + 20, flying)) << "CONTINUE goes back to play";
+  // The HUD: the life indicator's red heart at the top left, the radar's green at the top right
+  // (its blips cross it now and then: either of two looks), over a world that moves.
+  auto before = look();
+  ::usleep(400 * 1000);
+  auto after = look();
+  ASSERT_TRUE(before && after);
+  auto red = [](std::uint32_t rgb) { return (rgb >> 16 & 0xFF) > (rgb >> 8 & 0xFF) && (rgb >> 16 & 0xFF) > (rgb & 0xFF); };
+  auto green = [](std::uint32_t rgb) { return (rgb >> 8 & 0xFF) > (rgb >> 16 & 0xFF) && (rgb >> 8 & 0xFF) > (rgb & 0xFF); };
+  EXPECT_TRUE(red(before->at(40, 40))) << std::hex << before->at(40, 40);
+  EXPECT_TRUE(green(before->at(964, 60)) || green(after->at(964, 60)));
+  EXPECT_NE(before->rgb, after->rgb) << "mission 3 flies";
+  keepShot(*before, "mission3-high-hud");
+
+  // Straight on toward the transporters, a short turn each way now and then: a held corner
+  // dims its button until it is let go.
+  for (int turn = 0; turn < 4; ++turn) {
+    SCOPED_TRACE(turn);
+    ::usleep(2000 * 1000);
+    const int x = arrows[turn % 2][0], y = arrows[turn % 2][1];
+    xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
+    EXPECT_TRUE(waitFor([&](const testsupport::XwdImage& shown) { return shown.at(x, y) != 0xFFFFFF; }, 10));
+    xdotool("Skyrend", "mouseup 1");
+    EXPECT_TRUE(waitFor(flying, 10));
+  }
+  if (auto shown = look()) keepShot(*shown, "mission3-high-flown");
   EXPECT_EQ(host.log().find("briefing desk"), std::string::npos) << "still flying";
 }
 
