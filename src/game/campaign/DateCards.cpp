@@ -38,13 +38,20 @@ class DateCard : public BlackCard {
   }
 };
 
-void incomingFrame(void* context, rt::Event& e) {
+// Every frame a card is up it stays on top, fits the stage and holds the story back.
+DateCard* cardInFront(GameRoot& g, rt::Event& e) {
   auto* card = dynamic_cast<DateCard*>(e.currentTarget());
-  if (!card) return;
-  auto& g = *static_cast<GameRoot*>(context);
+  if (!card) return nullptr;
   g.TELL_STORY = false;
   card->raise();
   card->fitStage();
+  return card;
+}
+
+void incomingFrame(void* context, rt::Event& e) {
+  auto& g = *static_cast<GameRoot*>(context);
+  auto* card = cardInFront(g, e);
+  if (!card) return;
   if (card->alpha() < 1) {
     card->setAlpha(fadeStep(card->alpha(), 0.05));
     return;
@@ -56,12 +63,9 @@ void incomingFrame(void* context, rt::Event& e) {
 }
 
 void holdingFrame(void* context, rt::Event& e) {
-  auto* card = dynamic_cast<DateCard*>(e.currentTarget());
-  if (!card) return;
   auto& g = *static_cast<GameRoot*>(context);
-  g.TELL_STORY = false;
-  card->raise();
-  card->fitStage();
+  auto* card = cardInFront(g, e);
+  if (!card) return;
   card->CNT += 1;
   if (card->CNT <= 2 * rt::Clock::frameRate()) return;
   if (card->alpha() > 0) {
