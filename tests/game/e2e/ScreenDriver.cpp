@@ -275,8 +275,11 @@ bool ScreenDriver::step(const Instruction& in) {
   };
   // What the plan names is pressed as often as the plan says.
   if (in.verb == "press") return pressIfReady(findCaption(stage, in.argument), in.argument, {.once = false});
-  if (in.verb == "tap")
-    return pressIfReady(findNamed(stage, in.argument), in.argument, {.firesOnPress = true, .once = false});
+  if (in.verb == "tap") {
+    auto target = findNamed(stage, in.argument);
+    if (!target && GameState::isDeclared(in.argument)) target = g_.get(in.argument).as<rt::DisplayObject>();
+    return pressIfReady(target, in.argument, {.firesOnPress = true, .once = false});
+  }
   if (in.verb == "wait") return heardText(in.argument);
   if (in.verb == "play") {
     if (heardText(in.argument)) return true;
@@ -299,6 +302,10 @@ bool ScreenDriver::step(const Instruction& in) {
           layout += " " + plane->LNK.value_or("") + (plane->IS_PLAYER ? "(player)" : "") + "@" + number(plane->x()) +
                     "," + number(plane->y());
     rt::log("driver layout" + layout);
+    return true;
+  }
+  if (in.verb == "read") {
+    rt::log("driver read " + in.argument + " " + g_.get(in.argument).toString());
     return true;
   }
   if (in.verb == "shoot") {

@@ -8,13 +8,15 @@
 // It follows a plan, one instruction a line:
 //   press CAPTION     press the button with that caption (the first in display order)
 //   tap NAME          press the object of that name, class or aircraft link (the first in display
-//                     order), released at once: it acts on the press
+//                     order), or else the one the game field of that name holds, released at
+//                     once: it acts on the press
 //   play TEXT         play the campaign as it comes until a log line holds TEXT
 //   wait TEXT         wait until a log line holds TEXT
 //   lose REASON       the next flight in play is lost for that reason
 //   resize WxH        the window takes that size
 //   frames N          let N frames pass
 //   shoot NAME        a screenshot of this frame as NAME
+//   read FIELD        log the value of that game field
 //   layout            log the aircraft on the stage: link, the player's mark, position
 //   resizes WxH       from now on each new kind of screen is resized once it is shot, to WxH
 //                     and back to the size before by turns, and shot again as resized-KIND

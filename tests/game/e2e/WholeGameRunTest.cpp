@@ -83,6 +83,15 @@ class WholeGameRun : public ::testing::Test {
     (*store->data())["CINEMATICS_CNT"] = step;
     store->flush();
   }
+  // The packaged descriptor with the host's stage left unscaled, so that a resize of the window
+  // resizes the stage and the game lays its screen out anew: the option for the run.
+  std::string unscaledStage() {
+    std::string descriptor = readText(fs::path(SKYREND_EXE).parent_path() / "app" / "skyrend-app.xml");
+    const std::string settings = "<description>";
+    descriptor.insert(descriptor.find(settings) + settings.size(), "\n    <text xml:lang=\"stg\">noScale</text>");
+    std::ofstream(path("unscaled.xml")) << descriptor;
+    return "--descriptor " + path("unscaled.xml").string();
+  }
   fs::path path(const std::string& name) const { return dir_.path() / name; }
 
   rt::test::TempDirectory dir_;
@@ -376,7 +385,7 @@ TEST_F(WholeGameRun, TheAircraftChosenOnTheDeskIsTheOneFlown) {
   writeSave("storage", 5);
   Outcome o = run("choose",
                   plan({"press CONTINUE", "play screen statistics", "press NEXT MISSION", "press CHANGE AIRCRAFT",
-                        "wait screen choose", "tap CHOOSE_RIGHT", "frames 60", "press CHOOSE AIRCRAFT",
+                        "wait screen choose", "tap CHOOSE_RIGHT", "frames 60", "read UNLOCKED_LNK", "press CHOOSE AIRCRAFT",
                         "press FLY MISSION", "wait driver flight 2"}),
                   "storage", "shots");
   ASSERT_EQ(o.status, 0) << o.log;
@@ -384,9 +393,12 @@ TEST_F(WholeGameRun, TheAircraftChosenOnTheDeskIsTheOneFlown) {
       inOrder(o.log, {"driver flight 4 aircraft DXXI", "driver press NEXT MISSION", "driver press CHANGE AIRCRAFT",
                       "API log:screen choose 2", "driver press CHOOSE_RIGHT", "driver press CHOOSE AIRCRAFT",
                       "driver press FLY MISSION", "driver flight 2 aircraft "}));
-  const std::vector<std::string> flown = after(o.log, "driver flight 2 aircraft ");
+  const std::vector<std::string> flown = after(o.log, "driver flight 2 aircraft "),
+                                 chosen = after(o.log, "driver read UNLOCKED_LNK ");
   ASSERT_EQ(flown.size(), 1u);
-  EXPECT_NE(flown[0], "DXXI") << "the mission's own aircraft was changed";
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_NE(chosen[0], "DXXI") << "the arrow showed the next aircraft on offer";
+  EXPECT_EQ(flown[0], chosen[0]);
   const Look looks[] = {
       {"choose: the card", "name CHOOSE_RIGHT", "choose", {20, 440, 320, 590}, 0x1b2926, 15, 0.6},
       {"choose: the Dutch flag's red", "text CHOOSE AIRCRAFT", "choose", {75, 334, 185, 354}, 0xae1c28, 30, 0.8},
@@ -403,46 +415,46 @@ std::vector<std::string> aircraftOf(const std::string& layout) {
   return aircraft;
 }
 
+// A fresh game's first editor slot laid out with a fighter for the player and an enemy.
+const std::vector<std::string> kSlotLaidOut = {"press LEVEL EDITOR",     "wait screen slots", "tap EDITOR_SLOT_BUTTON",
+                                               "wait screen editor 1",   "tap EDITOR_TAB",    "press NEW AIRCRAFT",
+                                               "tap FK51",               "frames 30",         "tap EDITOR_TAB",
+                                               "press NEW AIRCRAFT",     "tap HE_100",        "frames 30"};
+
 // The level editor's round trip: an empty slot laid out with a fighter for the player and an
 // enemy at dawn, flown as a test flight and won, back in the editor through the photo desk's DONE
 // with the same layout, left through QUIT; after a restart the slot shows its scenery and opens
-// with the same aircraft.
+// with the same aircraft. Shot with both panels open and in the test flight.
 TEST_F(WholeGameRun, TheEditorsRoundTrip) {
-  Outcome first = run("editor",
-                      plan({"press LEVEL EDITOR",
-                            "wait screen slots",
-                            "tap EDITOR_SLOT_BUTTON",
-                            "wait screen editor 1",
-                            "tap EDITOR_TAB",
-                            "press NEW AIRCRAFT",
-                            "tap FK51",
-                            "frames 30",
-                            "tap EDITOR_TAB",
-                            "press NEW AIRCRAFT",
-                            "tap HE_100",
-                            "frames 30",
-                            "tap EDITOR_TAB",
-                            "press SELECT SCENERY",
-                            "tap DAWN",
-                            "frames 30",
-                            "layout",
-                            "press FLY MISSION",
-                            "play screen editor 1",
-                            "frames 30",
-                            "layout",
-                            "tap EDITOR_TAB",
-                            "press QUIT",
-                            "press YES",
-                            "wait screen title"}),
-                      "storage", "shots");
+  std::vector<std::string> steps = kSlotLaidOut;
+  steps.insert(steps.end(), {"tap EDITOR_TAB", "frames 20", "shoot left-panel", "press SELECT SCENERY", "frames 20",
+                             "shoot right-panel", "tap DAWN", "frames 30", "layout", "press FLY MISSION",
+                             "wait driver flight", "frames 30", "shoot test-flight", "play screen editor 1", "frames 30",
+                             "layout", "tap EDITOR_TAB", "press QUIT", "press YES", "wait screen title"});
+  Outcome first = run("editor", plan(steps), "storage", "shots");
   ASSERT_EQ(first.status, 0) << first.log.substr(first.log.size() > 4000 ? first.log.size() - 4000 : 0);
   EXPECT_TRUE(inOrder(first.log, {"API log:screen slots", "driver press EDITOR_SLOT_BUTTON", "API log:screen editor 1",
-                                  "driver press FK51", "driver press HE_100", "driver press DAWN",
+                                  "driver press FK51", "driver press HE_100", "driver shot left-panel",
+                                  "driver shot right-panel", "driver press DAWN",
                                   "driver press FLY MISSION", "driver flight _EDITOR1 aircraft FK51 test", "driver win",
                                   "API log:screen photo", "driver press DONE", "API log:screen editor 1",
                                   "driver press QUIT", "driver press YES", "API log:screen title"}));
   for (const std::string& stored : after(first.log, "driver stored position "))
     EXPECT_EQ(stored, "0") << "a test flight never moves the campaign";
+  // Each panel slides in over the world in turn, the other one out; the test flight shows the HUD.
+  const Look looks[] = {
+      {"left panel: its pattern", "text NEW AIRCRAFT", "left-panel", {0, 430, 220, 600}, 0x39424b, 12, 0.8},
+      {"left panel: NEW AIRCRAFT", "text NEW AIRCRAFT", "left-panel", {14, 10, 140, 26}, 0xffffff, 25, 0.1},
+      {"left panel: the tab beside it", "name EDITOR_TAB", "left-panel", {230, 180, 258, 420}, 0x2e3a4f, 12, 0.8},
+      {"left panel: no list on the right", nullptr, "left-panel", {812, 78, 1018, 102}, 0xe9ddb8, 12, -0.05},
+      {"right panel: the LOCATION heading", "name SIGN_LOCATION_LNK", "right-panel", {812, 78, 1018, 102}, 0xe9ddb8, 12,
+       0.8},
+      {"right panel: its pattern", nullptr, "right-panel", {796, 0, 806, 600}, 0x39424b, 12, 0.7},
+      {"right panel: the left one closed", nullptr, "right-panel", {0, 430, 220, 600}, 0x39424b, 12, -0.05},
+      {"test flight: the life indicator", "name RADAR", "test-flight", {18, 18, 62, 62}, 0xd8342e, 25, 0.15},
+      {"test flight: a steering button", nullptr, "test-flight", {40, 510, 90, 570}, 0xffffff, 20, 0.4},
+  };
+  for (const Look& look : looks) expectLook(path("shots"), look);
   const std::vector<std::string> layouts = after(first.log, "driver layout");
   ASSERT_EQ(layouts.size(), 2u);
   EXPECT_NE(layouts[0].find("FK51(player)@"), std::string::npos) << layouts[0];
@@ -464,6 +476,53 @@ TEST_F(WholeGameRun, TheEditorsRoundTrip) {
   for (int y = 40; y < 140; y += 2)
     for (int x = 30; x < 240; x += 2) changed += empty.pixel(x, y) != filled.pixel(x, y);
   EXPECT_GT(changed, 500);
+}
+
+// A test flight lost goes straight back to the editor, without a desk; flown again, its pause
+// menu's QUIT asks to go back to the editor, and YES does so. The layout is the one flown.
+TEST_F(WholeGameRun, TheEditorsTestFlightLostOrQuitGoesStraightBackToTheEditor) {
+  std::vector<std::string> steps = kSlotLaidOut;
+  steps.insert(steps.end(), {"layout", "press FLY MISSION", "lose PLAYER_SHOT_DOWN", "play screen editor 1",
+                             "frames 30", "layout", "press FLY MISSION", "wait driver flight", "frames 30",
+                             "tap LIFE_HUD", "press QUIT", "frames 20", "shoot question", "press YES",
+                             "wait screen editor 1", "frames 30", "layout"});
+  Outcome o = run("editor-back", plan(steps), "storage", "shots");
+  ASSERT_EQ(o.status, 0) << o.log.substr(o.log.size() > 4000 ? o.log.size() - 4000 : 0);
+  EXPECT_TRUE(inOrder(o.log, {"driver press FLY MISSION", "driver flight _EDITOR1 aircraft FK51 test",
+                              "driver lose _EDITOR1", "API log:screen editor 1", "driver press FLY MISSION",
+                              "driver flight _EDITOR1 aircraft FK51 test", "driver press LIFE_HUD", "driver press QUIT",
+                              "driver shot question", "driver press YES", "API log:screen editor 1"}));
+  const std::string lost = from(o.log, "driver lose _EDITOR1");
+  const std::string untilBack = lost.substr(0, lost.find("API log:screen editor 1"));
+  for (const char* desk : {"API log:screen photo", "API log:briefing desk", "API log:statistics desk"})
+    EXPECT_EQ(count(untilBack, desk), 0) << desk;
+  EXPECT_NE(readText(path("shots") / "question.txt").find("text GO BACK TO THE LEVEL EDITOR?"), std::string::npos);
+  const std::vector<std::string> layouts = after(o.log, "driver layout");
+  ASSERT_EQ(layouts.size(), 3u);
+  for (const std::string& layout : layouts) EXPECT_EQ(aircraftOf(layout), aircraftOf(layouts[0])) << layout;
+}
+
+// The test flight's photo desk resized: the desk is built anew as the briefing desk of the
+// campaign's next mission, whose FLY MISSION plays it as a campaign mission, with its story, and
+// moves the campaign on once it is won.
+TEST_F(WholeGameRun, AResizedTestFlightDeskBriefsTheCampaignsNextMission) {
+  writeSave("storage", 11);
+  std::vector<std::string> steps = kSlotLaidOut;
+  steps.insert(steps.end(), {"press FLY MISSION", "play screen photo", "frames 90", "resize 800x480",
+                             "wait briefing desk 26", "press FLY MISSION", "play driver flight 26", "play screen photo",
+                             "frames 40"});
+  Outcome o = run("editor-resized", plan(steps), "storage", "", unscaledStage());
+  ASSERT_EQ(o.status, 0) << o.log.substr(o.log.size() > 4000 ? o.log.size() - 4000 : 0);
+  EXPECT_TRUE(inOrder(o.log, {"driver flight _EDITOR1 aircraft FK51 test", "driver win _EDITOR1", "API log:screen photo",
+                              "driver resize 800x480", "API log:briefing desk 26", "driver press FLY MISSION",
+                              "API log:screen story 26", "driver flight 26", "driver win 26", "API log:screen photo",
+                              "driver step 12", "driver stored position 12"}));
+  for (const std::string& flight : after(o.log, "driver flight 26 "))
+    EXPECT_EQ(flight.find(" test"), std::string::npos) << "a campaign mission: " << flight;
+  const std::string untilCampaign = o.log.substr(0, o.log.find("driver flight 26"));
+  EXPECT_EQ(count(untilCampaign, "driver stored position"), 0) << "the test flight kept the campaign's position";
+  EXPECT_EQ(after(untilCampaign, "driver step "), (std::vector<std::string>{"0", "11"}))
+      << "the position loaded with the save, kept through the test flight";
 }
 
 }  // namespace
