@@ -20,6 +20,7 @@
 #include "rt/display/Sprite.h"
 #include "rt/display/Stage.h"
 #include "rt/event/Event.h"
+#include "rt/event/MouseEvent.h"
 
 namespace skyrend {
 
@@ -123,10 +124,19 @@ void makeDraggableList(GameRoot& g, rt::DisplayObjectContainer& list) {
 void buildLeftPanel(GameRoot& g) {
   auto menu = panel(g, false);
   auto buttons = std::make_shared<rt::Sprite>();
+  // The tab opens the panel on its press, so the panel slides in under a pointer still held down:
+  // the release of that press lands on one of its buttons and must not fire it.
+  auto heldFromTab = std::make_shared<bool>(false);
   for (const PanelButton& b : kPanelButtons) {
-    auto button = CREATE_BUTTON(g, *buttons, 0, b.y, b.caption, b.drawing, unlessDragged(g, b.action), b.secondLine);
+    Action act = unlessDragged(g, b.action);
+    auto button = CREATE_BUTTON(g, *buttons, 0, b.y, b.caption, b.drawing, [heldFromTab, act] {
+      if (!*heldFromTab) act();
+    }, b.secondLine);
     if (b.action == openAircraftList) g.NEWPLANEBUTTON = button;
   }
+  // A press on the panel is its own; a release over it, after its button has heard it, ends the tab's.
+  for (const char* type : {rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP})
+    OBJECTMAN_ADDLISTENER(*buttons, type, rt::Handler([heldFromTab](rt::Event&) { *heldFromTab = false; }));
   buttons->setY((g.STAGEHEIGHT - buttons->height()) / 2);
   pressableGaps(*buttons);
   menu->addChild(buttons);
@@ -134,7 +144,8 @@ void buildLeftPanel(GameRoot& g) {
   makeDraggableList(g, *buttons);
   GameRoot* game = &g;
   const double tabY = (g.STAGEHEIGHT - kTabHeight) / 2;
-  auto tab = CREATE_BUTTON(g, *menu, editor::kPanelWidth, tabY, "", "EDITOR_BUTTON_SLIDE_LNK", [game] {
+  auto tab = CREATE_BUTTON(g, *menu, editor::kPanelWidth, tabY, "", "EDITOR_BUTTON_SLIDE_LNK", [game, heldFromTab] {
+    *heldFromTab = true;
     EDITOR_SLIDEOUT(*game, *game->MENU1);
     if (game->MENU2 && game->MENU2->x() < game->STAGEWIDTH) EDITOR_SLIDEOUT(*game, *game->MENU2);
   });

@@ -580,6 +580,30 @@ TEST_F(EditorTest, DeleteAllThenQuitSavesAHeaderOnlySlot) {
   CLOSE_TITLE(g);
 }
 
+// A player's click on the tab is held for a few frames: the panel slides in under the pointer,
+// and the release lands on whichever of its buttons came to lie there.
+TEST_F(EditorTest, TheReleaseOfTheTabsPressFiresNoButtonOfThePanel) {
+  GameRoot& g = game();
+  open(21, table({{"FK51", true, 300, 300}, {"DXXI", false, 500, 300}}));
+  const rt::Point tab = harness().centreOf(*g.MENU1->getChildByName("EDITOR_TAB"));
+  for (int held : {1, 3, 8}) {
+    SCOPED_TRACE(held);
+    harness().pointerMove(tab.x, tab.y);
+    harness().pointerDown(tab.x, tab.y);
+    step(held);
+    harness().pointerUp(tab.x, tab.y);
+    step(5);
+    EXPECT_FALSE(showing("DELETE ALL AIRCRAFT FROM THE STAGE?"));
+    EXPECT_EQ(g.ALLPLANES->size(), 2u);
+    // Shut again for the next click.
+    EDITOR_SLIDEOUT(g, *g.MENU1);
+    step(6);
+  }
+  openLeftPanel();
+  harness().press(*showing("DELETE ALL"));
+  EXPECT_TRUE(showing("DELETE ALL AIRCRAFT FROM THE STAGE?")) << "a click of the panel's own still fires";
+}
+
 class EditorLeaves : public EditorTest, public ::testing::WithParamInterface<TwoWays> {};
 
 TEST_P(EditorLeaves, GoFlyAndQuitSaveTheChosenSceneryAndEverySlot) {
