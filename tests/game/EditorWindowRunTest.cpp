@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
-#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -86,7 +84,7 @@ struct ListFling {
 // opening the same slot in a game of the test's own.
 struct EditorLayout {
   std::vector<rt::Rectangle> planes;  // the formation near the world's origin
-  rt::Rectangle radar, flyButton, tab;
+  rt::Rectangle radar, flyButton, tab, storyteller;
   Area rightList;  // the shown list, with the right panel open
   std::map<std::string, ListFling> lists;
 };
@@ -168,9 +166,8 @@ EditorLayout prepareSave(const fs::path& storage, double pull) {
     const rt::Point button = centreOf(world.harness().findByText(show.button)->getBounds(stage));
     layout.lists[show.button] = flingOn(stage, *show.list, button, pull + 60);
   }
-  layout.rightList = around(g.SUBMENU2->getBounds(stage), 0);
-  layout.rightList.height = kHeight;
-  layout.rightList.top = 0;
+  layout.storyteller = g.STORYTELLER->getBounds(stage);
+  layout.rightList = {int(g.SUBMENU2->getBounds(stage).x), 0, int(editor::kListWidth), kHeight};
   g.EDITOR_MODE = false;
   DESTROY_ALL(g);
   return layout;
@@ -389,10 +386,13 @@ TEST_F(EditorWindowRun, BothListsOfTheRightPanelScrollByAFlingOnAHeadingAndGlide
   const EditorLayout layout = prepareSave(dir_.path() / "storage", kPull);
   const double glide = glideOf(kPull);
   const int reach = int(glide) + 40;
-  const Area leftPanel{0, 0, int(editor::kPanelWidth), kHeight};
-  const Area rightPanel = layout.rightList;
+  // Where the panels show, between the radar and the storyteller, which types its hint until the
+  // first press on a panel.
+  const int top = int(layout.radar.bottom()) + 5, bottom = int(layout.storyteller.y) - 5;
+  const Area leftPanel{0, top, int(editor::kPanelWidth), bottom - top};
+  const Area rightPanel{layout.rightList.left, top, layout.rightList.width, bottom - top};
   // Where a list that moved up by up to `reach` still shows what it showed before.
-  const Area staying{rightPanel.left, reach, rightPanel.width, kHeight - reach};
+  const Area staying{layout.rightList.left, reach, layout.rightList.width, kHeight - reach};
   HostProcess host = start();
   std::optional<XwdImage> before;
   openEditor(host, leftPanel, before);
