@@ -106,6 +106,7 @@ rt::List unlocks(const GameRoot& g) {
   return all;
 }
 
+// The slot: the formation and its twin, over the sea in fog, a quiet ground under the aircraft.
 rt::List slotTable() {
   rt::List table = rt::makeList({rt::makeList({"ENGLISH_CHANNEL", "clouds4.png", "MIDDAY"})});
   for (double offset : {0.0, kTwinOffset})
@@ -193,12 +194,22 @@ class EditorWindowRun : public WindowRun {
     const double gapX = (kWidth - 4 * 230) / 5.0, gapY = (kHeight - 4 * 110) / 5.0;
     ASSERT_TRUE(clickUntilLogged(host, int(gapX + 115), int(gapY + 55), "API log:screen editor " + std::to_string(kSlot)))
         << host.log();
-    // Building the editor holds the window a while, then the black fade lifts: the editor stands
-    // once the area has changed from what showed when it was logged and then stood still a second.
-    const auto logged = windowLook();
-    ASSERT_TRUE(logged);
-    settled = watchMove(*logged, area, 60, 1).rest;
+    // Building the editor holds the window a while; the black layer over it stays a second of
+    // frames, then lifts: the editor stands once the area has changed, stood still a second and
+    // is not the black layer's.
+    settled = windowLook();
+    ASSERT_TRUE(settled);
+    do settled = watchMove(*settled, area, 60, 1).rest;
+    while (settled && black(*settled, area));
     ASSERT_TRUE(settled) << "the editor never stood still";
+  }
+
+  static bool black(const XwdImage& shown, Area area) {
+    area = inside(area, shown);
+    for (int y = area.top; y < area.top + area.height; ++y)
+      for (int x = area.left; x < area.left + area.width; ++x)
+        if (shown.at(x, y) != 0) return false;
+    return true;
   }
 
   // A look at the whole 1024 x 600 window.
