@@ -9,8 +9,6 @@
 // CONTINUE from a save and the pause menu's QUIT lead to the briefing desk, which a drag pans
 // when the window is smaller than the desk and leaves still when it is not; mission 3,
 // continued from a save, is set to HIGH DETAIL on its pause menu and flown by the mouse.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +18,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,137 +25,18 @@
 
 #include "GameWorld.h"
 #include "UnlockedScreens.h"
+#include "WindowRun.h"
 #include "game/assets/NamedAssets.h"
 #include "game/setup/Setup.h"
 #include "maker-server/MakerServer.h"
-#include "rt/app/ImageCompare.h"
 #include "rt/display/DisplayObjectContainer.h"
 #include "rt/store/SharedObject.h"
-#include "rt/store/TempDirectory.h"
-#include "support/XServer.h"
 #include "support/XwdImage.h"
 
 namespace skyrend {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The host started as a child process on the given display, killed if it outlives the test.
-class HostProcess {
- public:
-  HostProcess(const std::string& display, const fs::path& dir, std::vector<std::string> extra = {}) : log_(dir / "run.log") {
-    std::string storage = (dir / "storage").string(), log = log_.string(), output = (dir / "output.txt").string();
-    std::vector<std::string> words = {SKYREND_EXE, "--storage", storage, "--log", log};
-    words.insert(words.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setenv("DISPLAY", display.c_str(), 1);
-      ::setenv("SDL_VIDEODRIVER", "x11", 1);
-      ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-      // The X client libraries keep allocations the leak checker cannot name; the headless runs
-      // leak-check the host.
-      ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-      std::freopen(output.c_str(), "w", stdout);
-      std::freopen(output.c_str(), "a", stderr);
-      ::execv(SKYREND_EXE, argv.data());
-      ::_exit(127);
-    }
-  }
-  ~HostProcess() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  std::string log() const { return readFile(log_); }
-  // Waits up to `seconds` for the log to hold `line`.
-  bool waitForLog(const std::string& line, int seconds) const {
-    for (int i = 0; i < seconds * 10; ++i) {
-      if (log().find(line) != std::string::npos) return true;
-      ::usleep(100 * 1000);
-    }
-    return false;
-  }
-  // Waits up to `seconds` for the process to end; its exit status, or -1 if it is still running.
-  int waitForExit(int seconds) {
-    for (int i = 0; i < seconds * 10 && pid_ > 0; ++i) {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      ::usleep(100 * 1000);
-    }
-    return -1;
-  }
-
- private:
-  fs::path log_;
-  pid_t pid_ = -1;
-};
-
-class WindowRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (!testsupport::onPath(tool)) GTEST_SKIP() << tool << " is not installed";
-    // No server that takes clients is a fault of the machine, not of the host.
-    if (!server_.start()) GTEST_SKIP() << "no Xvfb took clients; the last one said:\n" << server_.log();
-  }
-
-  // Runs xdotool on the window titled `title`: "%1" in `actions` stands for the window.
-  bool xdotool(const std::string& title, const std::string& actions) const {
-    // --sync waits for the window: never longer than a few seconds.
-    std::string command = "DISPLAY=" + server_.display() + " timeout 10 xdotool search --sync --name '^" + title + "$' " + actions +
-                          " > /dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-  }
-
-  // Clicks at (x, y) of the stage until the log holds `line`: a click may come before the
-  // screen takes it on a loaded machine.
-  bool clickUntilLogged(HostProcess& host, int x, int y, const std::string& line) const {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      xdotool("Skyrend", "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-      if (host.waitForLog(line, 10)) return true;
-    }
-    return false;
-  }
-
-  // The desktop's test message shows over the title (its dark panel of 600 x 300 centred); its
-  // cross closes it.
-  void closeTestMessage(HostProcess& host) {
-    ASSERT_TRUE(host.waitForLog("testMessage Showing Menu root", 30)) << host.log();
-    auto panelShown = [&] {
-      auto dump = server_.output("xwd -silent -name Skyrend");
-      auto shown = dump ? testsupport::parseXwd(*dump) : std::nullopt;
-      if (!shown || shown->width < 1024 || shown->height < 600) return false;
-      std::uint32_t rgb = shown->at(230, 420);
-      int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
-      return r < 0x30 && g < 0x38 && b < 0x48 && b > r;
-    };
-    bool shown = false, closed = false;
-    for (int i = 0; i < 50 && !shown; ++i, ::usleep(100 * 1000)) shown = panelShown();
-    EXPECT_TRUE(shown) << "no test message over the title";
-    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
-      xdotool("Skyrend", "mousemove --window %1 784 178 click 1");
-      for (int i = 0; i < 20 && !closed; ++i, ::usleep(100 * 1000)) closed = !panelShown();
-    }
-    ASSERT_TRUE(closed) << "the test message stayed";
-  }
-
-  testsupport::XServer server_{"1920x1080x24"};
-  rt::test::TempDirectory dir_;
-};
 
 TEST_F(WindowRun, EscapeOnTheTitleAsksToExitAndYesQuits) {
   HostProcess host(server_.display(), dir_.path());
@@ -427,14 +305,8 @@ TEST_F(WindowRun, AClickOnTheTitleFliesMissionOneAndPressingABottomCornerSteers)
 std::filesystem::path keepShot(const testsupport::XwdImage& shown, const std::string& name) {
   auto dir = fs::temp_directory_path() / "skyrend-window-shots";
   fs::create_directories(dir);
-  rt::SurfaceRef surface = rt::SurfaceRef::create(shown.width, shown.height);
-  for (int y = 0; y < shown.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(surface.data() + std::size_t(y) * std::size_t(surface.stride()));
-    for (int x = 0; x < shown.width; ++x) row[x] = 0xFF000000 | shown.at(x, y);
-  }
-  surface.markDirty();
   auto path = dir / (name + ".png");
-  rt::writePngSurface(surface, path.string());
+  writePicture(shown, path);
   return path;
 }
 
@@ -595,46 +467,6 @@ void writeMissionFourSave(const fs::path& storage) {
   store->flush();
 }
 
-// How far the picture `after` stands from `before`: the shift (dx, dy) for which after(x, y)
-// comes closest to before(x - dx, y - dy) over the middle of the window. Found by likeness, so
-// that the fan's turning shadow and small animations do not count.
-struct Shift {
-  int dx = 0, dy = 0;
-};
-Shift pictureShift(const testsupport::XwdImage& before, const testsupport::XwdImage& after) {
-  constexpr int kReach = 100;
-  auto distance = [](std::uint32_t a, std::uint32_t b) {
-    return std::abs(int(a >> 16 & 0xFF) - int(b >> 16 & 0xFF)) + std::abs(int(a >> 8 & 0xFF) - int(b >> 8 & 0xFF)) +
-           std::abs(int(a & 0xFF) - int(b & 0xFF));
-  };
-  Shift best;
-  long bestCost = -1;
-  for (int dy = -kReach; dy <= kReach; ++dy)
-    for (int dx = -kReach; dx <= kReach; ++dx) {
-      long cost = 0;
-      for (int y = kReach; y < after.height - kReach; y += 6)
-        for (int x = kReach; x < after.width - kReach; x += 6) cost += distance(after.at(x, y), before.at(x - dx, y - dy));
-      if (bestCost < 0 || cost < bestCost) {
-        bestCost = cost;
-        best = {dx, dy};
-      }
-    }
-  return best;
-}
-
-// With SKYREND_WINDOW_SHOTS set, a look at the window goes there as a picture.
-void keepLook(const testsupport::XwdImage& shown, const std::string& name) {
-  const char* dir = std::getenv("SKYREND_WINDOW_SHOTS");
-  if (!dir) return;
-  auto surface = rt::SurfaceRef::create(shown.width, shown.height);
-  for (int y = 0; y < shown.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(surface.data() + std::size_t(y) * std::size_t(surface.stride()));
-    for (int x = 0; x < shown.width; ++x) row[x] = 0xFF000000 | shown.at(x, y);
-  }
-  surface.markDirty();
-  rt::writePngSurface(surface, std::string(dir) + "/" + name + ".png");
-}
-
 struct DeskWindow {
   int width, height;
   bool pans;  // the desk is 750 x 570 at least: only a smaller window pans it
@@ -649,13 +481,7 @@ TEST_P(DeskWindowRun, TheBriefingDeskPansByDragOnlyInAWindowSmallerThanIt) {
   writeMissionFourSave(dir_.path() / "storage");
   // The desktop's test message is laid out on the 1024 x 600 design, its cross out of reach in a
   // smaller window: these runs go without the overlays.
-  std::ifstream packaged("app/skyrend-app.xml");
-  std::string descriptor((std::istreambuf_iterator<char>(packaged)), {});
-  const std::string overlays = "<text xml:lang=\"ovr\">notifyDynamic;testMessage</text>";
-  descriptor.erase(descriptor.find(overlays), overlays.size());
-  std::ofstream(dir_.path() / "descriptor.xml") << descriptor;
-  HostProcess host(server_.display(), dir_.path(),
-                   {"--descriptor", (dir_.path() / "descriptor.xml").string(), "--size", tag});
+  HostProcess host(server_.display(), dir_.path(), {"--descriptor", descriptorWithoutOverlays().string(), "--size", tag});
   ASSERT_TRUE(host.waitForLog("API log:screen title", 120)) << host.log();
   auto look = [&]() -> std::optional<testsupport::XwdImage> {
     if (auto dump = server_.output("xwd -silent -name Skyrend")) return testsupport::parseXwd(*dump);
