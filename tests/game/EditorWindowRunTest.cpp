@@ -204,12 +204,17 @@ class EditorWindowRun : public WindowRun {
     ASSERT_TRUE(settled) << "the editor never stood still";
   }
 
-  static bool black(const XwdImage& shown, Area area) {
+  // Whether every pixel of `area` in `shown` passes `test`.
+  template <class Test>
+  static bool everyPixel(const XwdImage& shown, Area area, Test test) {
     area = inside(area, shown);
     for (int y = area.top; y < area.top + area.height; ++y)
       for (int x = area.left; x < area.left + area.width; ++x)
-        if (shown.at(x, y) != 0) return false;
+        if (!test(x, y)) return false;
     return true;
+  }
+  static bool black(const XwdImage& shown, Area area) {
+    return everyPixel(shown, area, [&](int x, int y) { return shown.at(x, y) == 0; });
   }
 
   // A look at the whole 1024 x 600 window.
@@ -222,11 +227,7 @@ class EditorWindowRun : public WindowRun {
   }
 
   static bool sameIn(const XwdImage& a, const XwdImage& b, Area area) {
-    area = inside(area, a);
-    for (int y = area.top; y < area.top + area.height; ++y)
-      for (int x = area.left; x < area.left + area.width; ++x)
-        if (a.at(x, y) != b.at(x, y)) return false;
-    return true;
+    return everyPixel(a, area, [&](int x, int y) { return a.at(x, y) == b.at(x, y); });
   }
 
   // Looks at the window as fast as it can until `area` has changed from `before` (when given) and
